@@ -240,6 +240,32 @@ protected:
     return out;
   }
 
+  // The rows shown whose pixels are mostly the highlight colour, as the
+  // list paints them now, across its whole width.
+  std::vector<int> HighlightedRows()
+  {
+    UpdateWindow(top_.m_hWnd);
+    std::vector<int> rows;
+    RECT client{};
+    List().GetClientRect(&client);
+    HDC dc = GetDC(List().m_hWnd);
+    for (int row = List().GetTopIndex();
+         row < List().GetTopIndex() + List().GetCountPerPage() && row < List().GetItemCount(); row++) {
+      RECT rc{};
+      List().GetItemRect(row, &rc, LVIR_BOUNDS);
+      int lit = 0, seen = 0;
+      for (int y = rc.top + 1; y < rc.bottom - 1; y++)
+        for (int x = 0; x < client.right; x += 4, seen++)
+          lit += GetPixel(dc, x, y) == GetSysColor(COLOR_HIGHLIGHT);
+      if (lit > seen * 3 / 4)
+        rows.push_back(row);
+      else
+        EXPECT_EQ(0, lit) << "row " << row << " partly highlighted";
+    }
+    ReleaseDC(List().m_hWnd, dc);
+    return rows;
+  }
+
   std::unique_ptr<CMDIFormDoc> doc_;
   LoggingFormView* formView_ = nullptr;
   HintView hints_;
@@ -314,23 +340,50 @@ TEST_F(ResultsViewTest, ColumnsAndRowsOfASearch)
   EXPECT_GT(colours, 3);
   // As drawn by the first paint: the selected row alone is highlighted,
   // across the list's whole width.
-  RECT client{};
-  List().GetClientRect(&client);
-  dc = GetDC(List().m_hWnd);
-  for (int row = List().GetTopIndex(); row < List().GetTopIndex() + List().GetCountPerPage(); row++) {
-    SCOPED_TRACE(row);
-    RECT rc{};
-    List().GetItemRect(row, &rc, LVIR_BOUNDS);
-    int lit = 0, seen = 0;
-    for (int y = rc.top + 1; y < rc.bottom - 1; y++)
-      for (int x = 0; x < client.right; x += 4, seen++)
-        lit += GetPixel(dc, x, y) == GetSysColor(COLOR_HIGHLIGHT);
-    if (row == 0)
-      EXPECT_GT(lit, seen * 3 / 4);
-    else
-      EXPECT_EQ(0, lit);
+  EXPECT_EQ(std::vector<int>{0}, HighlightedRows());
+}
+
+// The rows of a new search replace the old ones in place: whatever was
+// selected, focused or scrolled to before, the list shows the new rows
+// from the top with the first one alone selected, as drawn, with as many
+// rows as before, fewer or more.
+TEST_F(ResultsViewTest, ANewSearchShowsItsRowsAfreshFromTheTop)
+{
+  static const struct {
+    const char* name;
+    int autoSelect;     // property 5003 of the search before
+    uint32_t before;    // its rows (0: all 50)
+    uint32_t after;     // the new search's rows
+  } kCases[] = {
+      {"as many rows, a few selected", 0, 0, 0},
+      {"as many rows, all selected", 1, 0, 0},
+      {"fewer rows", 0, 0, 20},
+      {"more rows", 1, 40, 0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ViewProps().SetPropUnsigned(ZQProp::kResultsAutoSelect, uint32_t(c.autoSelect));
+    Search(false, c.before);
+    if (c.autoSelect == 0) {
+      List().SetItemState(3, LVIS_SELECTED, LVIS_SELECTED);
+      List().SetItemState(7, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    }
+    List().EnsureVisible(List().GetItemCount() - 1, FALSE);
+    UpdateWindow(top_.m_hWnd);
+    ASSERT_GT(List().GetTopIndex(), 0);
+
+    ViewProps().SetPropUnsigned(ZQProp::kResultsAutoSelect, 0);
+    Search(false, c.after);
+    const int n = c.after ? int(c.after) : 50;
+    ASSERT_EQ(n, List().GetItemCount());
+    EXPECT_EQ(0, List().GetTopIndex());
+    EXPECT_EQ(std::vector<int>{0}, SelectedRows());
+    EXPECT_EQ(0, List().GetNextItem(-1, LVNI_FOCUSED));
+    EXPECT_EQ(0, view_->GetFocusEntry());
+    EXPECT_EQ("Number 1 of " + std::to_string(n), Status(1));
+    EXPECT_EQ("000000000000001", ColumnTexts(0)[0]);
+    EXPECT_EQ(std::vector<int>{0}, HighlightedRows());
   }
-  ReleaseDC(List().m_hWnd, dc);
 }
 
 // A new search keeps the list's columns only where they would come back as
@@ -513,11 +566,19 @@ TEST_F(ResultsViewTest, RowTextsMadeWhenReadAreThoseOfTheSearch)
   EXPECT_EQ(nullptr, doc_->GetEntryRow(50));
   EXPECT_EQ("000000000000001 Ten                  10    |15|20|6", oneByOne[0]);
 
+  // Rows read first keep their entries when every row is made.
   ASSERT_TRUE(DocSearch());
+  const CZQEntryListItem* pRead[] = {doc_->GetEntryRow(7), doc_->GetEntryRow(3)};
+  ASSERT_NE(nullptr, doc_->GetEntryIdOf(12));
+  EXPECT_EQ(50, doc_->GetEntryCount());
   std::vector<std::string> atOnce;
   for (int r = 0; r < doc_->GetEntries().GetCount(); r++)
     atOnce.push_back(rowOf(doc_->GetEntries().GetItem(r)));
   EXPECT_EQ(oneByOne, atOnce);
+  EXPECT_EQ(pRead[0], doc_->GetEntries().GetItem(7));
+  EXPECT_EQ(pRead[1], doc_->GetEntries().GetItem(3));
+  for (int r = 0; r < 50; r++)
+    EXPECT_TRUE(doc_->GetEntryIdOf(r)->IsEqual(doc_->GetResultIds().GetItem(r)->GetIds())) << r;
 
   ASSERT_TRUE(DocSearch());
   for (int r = 0; r < doc_->GetValues().GetCount(); r++)

@@ -197,18 +197,19 @@ public:
   // rows when the search returned values. A search keeps its rows as they
   // were received: GetValues makes value objects of them at its first call
   // (formdocrows.cpp), and the rows' texts and the sort read them in place.
-  // A row's text is formatted when it is first read: GetEntries formats
-  // every row still waiting, GetEntryRow the one row (the results list
-  // asks only for the rows it draws).
+  // A row's entry and its text are made when the row is first read:
+  // GetEntries makes every row still waiting, GetEntryRow and GetEntryIdOf
+  // the one row (the results list asks only for the rows it draws and
+  // selects).
   CZQEntryListList& GetEntries()
   {
     FormatAllRowTexts();
     return m_entries;
   }
-  int GetEntryCount() const { return m_entries.GetCount(); }
-  const CZQEntryId* GetEntryIdOf(int nEntry) const
+  int GetEntryCount() const { return m_waitingRows.empty() ? m_entries.GetCount() : int(m_waitingRows.size()); }
+  const CZQEntryId* GetEntryIdOf(int nEntry)
   {
-    const CZQEntryListItem* pEntry = m_entries.GetItem(nEntry);
+    const CZQEntryListItem* pEntry = EntryAt(nEntry);
     return pEntry ? &pEntry->GetEntryId() : nullptr;
   }
   // Entry nEntry with its text; null past the entries.
@@ -299,12 +300,18 @@ public:
   void BuildResultRows(const CZQEntryListFieldList& columns);
   // The texts of the waiting rows from nFirst to nLast.
   void FormatRowTexts(int nFirst, int nLast);
-  void FormatAllRowTexts() { FormatRowTexts(0, m_entries.GetCount() - 1); }
+  // Every row's entry and text.
+  void FormatAllRowTexts()
+  {
+    MakeEntries();
+    FormatRowTexts(0, m_entries.GetCount() - 1);
+  }
   // The entries were replaced: no row waits.
   void DropWaitingRowTexts()
   {
     m_rowTextPending.clear();
     m_nRowTextsPending = 0;
+    m_waitingRows.clear();
   }
   void FormatEntryRow(const CZQEntryListFieldList& columns, CZQFieldValueList& values, CGNString& text,
                       std::vector<int>& widths);
@@ -378,6 +385,12 @@ public:
   void SetKeepQualifier(bool b) { m_bKeepQualifier = b; }
 
 private:
+  // Entry nEntry, made from its row when it waits; null past the entries.
+  CZQEntryListItem* EntryAt(int nEntry);
+  // The entries of the rows that wait, in their places.
+  void MakeEntries();
+  // Row nRow's request id, from its entry or, while it waits, its row.
+  const ZQEntryIdList& RowIdOf(int nRow);
   CUserWorkspace* GetSearchWorkspace() const;
   bool LoadColumnPreference(const char* pszSection, std::vector<uint32_t>& items);
   bool SaveColumnPreference(const char* pszSection, const std::vector<uint32_t>& items);
@@ -418,6 +431,10 @@ private:
   // Rows of the last search not yet made into m_values; while it holds
   // rows, m_values is empty.
   CReceivedRows m_received;
+  // While the rows of a search wait for their entries, one place per row
+  // (m_entries is empty then): the entries made so far, each on its first
+  // read.
+  std::vector<std::unique_ptr<CZQEntryListItem>> m_waitingRows;
   // The rows whose texts wait, by entry (empty when none waits), and the
   // columns they are formatted with.
   std::vector<bool> m_rowTextPending;

@@ -140,11 +140,12 @@ CZQEntryIdList* CMDIFormDoc::GetActionRowIds()
   if (m_nShownIndex == -2)
     return &m_selectedIds;
   m_currentIds.Free();
-  if (m_nShownIndex < 0 || m_nShownIndex >= m_entries.GetCount())
+  const CZQEntryId* pId = GetEntryIdOf(m_nShownIndex);
+  if (!pId)
     return &m_currentIds;
   int nPosition = 0;
   const int nServer = m_bMultiServer ? MapAlertIndex(m_nShownIndex, nPosition) : 0;
-  m_currentIds.Add(m_entries.GetItem(m_nShownIndex)->GetEntryId().GetIds(), nServer < 0 ? 0 : nServer);
+  m_currentIds.Add(pId->GetIds(), nServer < 0 ? 0 : nServer);
   return &m_currentIds;
 }
 

@@ -1,4 +1,5 @@
-// The form document: the client-side text of each result row. A row is the
+// The form document: the entry and the client-side text of each result
+// row, both made when the row is first read. A row's text is the
 // columns' texts in column order, each padded with blanks to its column's
 // width (a longer text stays whole) and followed by the column's separator;
 // the entry keeps each column's text length for splitting it again. The
@@ -201,27 +202,59 @@ void CMDIFormDoc::BuildResultRows(const CZQEntryListFieldList& columns)
 {
   m_entries.Free();
   DropWaitingRowTexts();
-  const int nRows = GetValueRowCount();
-  m_entries.AllocateItemList(unsigned(nRows));
-  const bool bReceived = m_received.GetCount() > 0;
-  for (int r = 0; r < nRows; ++r) {
-    auto* pEntry = new (std::nothrow) CZQEntryListItem;
-    if (!pEntry)
-      break;
-    if (bReceived)
-      pEntry->SetEntryId(*m_received.GetEntryId(r));
-    else
-      pEntry->SetEntryId(m_values.GetItem(r)->GetEntryId().GetIds());
-    if (!m_entries.AddItem(pEntry)) {
-      delete pEntry;
-      break;
-    }
-  }
-  // The texts wait until a row is read: the list formats only the rows it
-  // draws.
+  // The entries and texts wait until a row is read: the list makes only
+  // the rows it draws.
+  m_waitingRows.resize(size_t(GetValueRowCount()));
   m_rowTextColumns = columns;
-  m_rowTextPending.assign(size_t(m_entries.GetCount()), true);
-  m_nRowTextsPending = m_entries.GetCount();
+  m_rowTextPending.assign(m_waitingRows.size(), true);
+  m_nRowTextsPending = int(m_waitingRows.size());
+}
+
+CZQEntryListItem* CMDIFormDoc::EntryAt(int nEntry)
+{
+  if (m_waitingRows.empty())
+    return m_entries.GetItem(nEntry);
+  if (nEntry < 0 || size_t(nEntry) >= m_waitingRows.size())
+    return nullptr;
+  std::unique_ptr<CZQEntryListItem>& pEntry = m_waitingRows[size_t(nEntry)];
+  if (!pEntry) {
+    auto* pMade = new (std::nothrow) CZQEntryListItem;
+    if (!pMade)
+      return nullptr;
+    pMade->SetEntryId(RowIdOf(nEntry));
+    pEntry.reset(pMade);
+  }
+  return pEntry.get();
+}
+
+const ZQEntryIdList& CMDIFormDoc::RowIdOf(int nRow)
+{
+  if (m_waitingRows.empty())
+    return m_entries.GetItem(nRow)->GetEntryId().GetIds();
+  if (m_waitingRows[size_t(nRow)])
+    return m_waitingRows[size_t(nRow)]->GetEntryId().GetIds();
+  return m_received.GetCount() > 0 ? *m_received.GetEntryId(nRow) : m_values.GetItem(nRow)->GetEntryId().GetIds();
+}
+
+void CMDIFormDoc::MakeEntries()
+{
+  if (m_waitingRows.empty())
+    return;
+  const int nRows = int(m_waitingRows.size());
+  m_entries.AllocateItemList(unsigned(nRows));
+  for (int r = 0; r < nRows; ++r) {
+    CZQEntryListItem* pEntry = EntryAt(r);
+    if (!pEntry || !m_entries.AddItem(pEntry))
+      break;
+    m_waitingRows[size_t(r)].release();
+  }
+  // Rows that could not be made are gone with their texts.
+  m_waitingRows.clear();
+  if (m_rowTextPending.size() > size_t(m_entries.GetCount())) {
+    for (size_t r = size_t(m_entries.GetCount()); r < m_rowTextPending.size(); ++r)
+      m_nRowTextsPending -= m_rowTextPending[r] ? 1 : 0;
+    m_rowTextPending.resize(size_t(m_entries.GetCount()));
+  }
 }
 
 void CMDIFormDoc::FormatRowTexts(int nFirst, int nLast)
@@ -243,9 +276,11 @@ void CMDIFormDoc::FormatRowTexts(int nFirst, int nLast)
       AppendRowCells(*this, m_bMultiServer, row, CRowPairs(m_received.GetPairs(r), scratch), line, widths);
     else
       AppendRowCells(*this, m_bMultiServer, row, CRowPairs(m_values.GetItem(r)->GetValues()), line, widths);
-    CZQEntryListItem& entry = *m_entries.GetItem(r);
-    entry.SetDescription(line.c_str());
-    entry.SetColumnWidths(int(widths.size()), widths.data());
+    CZQEntryListItem* pEntry = EntryAt(r);
+    if (!pEntry)
+      break;
+    pEntry->SetDescription(line.c_str());
+    pEntry->SetColumnWidths(int(widths.size()), widths.data());
     m_rowTextPending[size_t(r)] = false;
     --m_nRowTextsPending;
   }
@@ -255,7 +290,7 @@ void CMDIFormDoc::FormatRowTexts(int nFirst, int nLast)
 
 CZQEntryListItem* CMDIFormDoc::GetEntryRow(int nEntry)
 {
-  CZQEntryListItem* pEntry = m_entries.GetItem(nEntry);
+  CZQEntryListItem* pEntry = EntryAt(nEntry);
   if (pEntry && size_t(nEntry) < m_rowTextPending.size() && m_rowTextPending[size_t(nEntry)])
     FormatRowTexts(nEntry, nEntry);
   return pEntry;
@@ -267,11 +302,11 @@ void CMDIFormDoc::RealignColumns(const CZQEntryListFieldList& columns)
   if (n != m_columns.GetCount() || n <= 1)
     return;
   // Rows built from values in the columns' own order are aligned already.
-  bool bSameOrder = GetValueRowCount() == m_entries.GetCount();
+  bool bSameOrder = GetValueRowCount() == GetEntryCount();
   for (int c = 0; c < n && bSameOrder; ++c)
     bSameOrder = columns.GetItem(c)->GetFieldId() == m_columns.GetItem(c)->GetFieldId();
   // Rows whose texts wait are formatted in the new order at once.
-  bool bAllWait = !bSameOrder && m_nRowTextsPending == m_entries.GetCount();
+  bool bAllWait = !bSameOrder && m_nRowTextsPending == GetEntryCount();
   for (int c = 0; c < n && bAllWait; ++c) {
     bAllWait = false;
     for (int s = 0; s < m_rowTextColumns.GetCount() && !bAllWait; ++s)

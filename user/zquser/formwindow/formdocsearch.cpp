@@ -372,7 +372,7 @@ bool CMDIFormDoc::Search(CZQServer& server, const CZQNameType& form, const CFiel
     if (!(nMajor == 3 && nMinor <= 2))
       BuildResultRows(display);
     m_nSortKind = 1;
-    if (m_entries.GetCount() == 0 && m_bReportNoMatch) {
+    if (GetEntryCount() == 0 && m_bReportNoMatch) {
       CZQStatusList noMatch;
       if (pWorkspace && pWorkspace->HasSavedStatus()) {
         noMatch.Add(&pWorkspace->GetSavedStatus());
@@ -397,8 +397,9 @@ bool CMDIFormDoc::Search(CZQServer& server, const CZQNameType& form, const CFiel
   }
   m_searchTime = CRefreshQueue::Get().Now();
   m_resultIds.Free();
-  for (int i = 0; i < m_entries.GetCount(); ++i)
-    m_resultIds.Add(m_entries.GetItem(i)->GetEntryId().GetIds(), 0);
+  const int nEntries = GetEntryCount();
+  for (int i = 0; i < nEntries; ++i)
+    m_resultIds.Add(RowIdOf(i), 0);
   if (resultMode == 5)
     UpdateAllViews(nullptr, kHintResultsKept);
   else if (resultMode != 2)
