@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "../tests/server/loginfixture.h"
 #include "../tests/server/test_server.h"
 #include "afxapp.h"
 #include "afxformview.h"
@@ -50,10 +51,14 @@ const struct {
                 {1001, 10, "real Real"},        {1002, 20, "char Character"},      {1004, 10, "date Date"},
                 {1005, 8, "integer Priority"}, {1006, 20, "char Category"}};
 
-// The integers are scrambled so that the sorts have work to do.
+// The integers are scrambled so that the sorts have work to do. The server
+// tells all its information, as a real one does: the connection reads it
+// once instead of asking again at every search. Searches take the server's
+// shared connection (no cancelled queries).
 std::string Fixture(int n)
 {
-  std::string f = "info 4 char 7.1.0\ninfo 55 char en_US\nform Bench\n";
+  std::string f = LoginFixture() + "info 4 char 7.1.0\ninfo 55 char en_US\ninfo 121 integer 0\ninfo 62 integer 0\n" +
+                  "form Bench\n";
   for (const auto& c : kColumns)
     f += "field " + std::to_string(c.id) + " " + c.field + "\n";
   f += "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n";
