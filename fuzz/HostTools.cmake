@@ -429,9 +429,9 @@ zq_add_fuzzer(search_file zq_fuzz_csreaders)
 # The task files' text, read and written as both programs do (no file is
 # opened), with the class layer's text type over the native stand-in of the
 # system headers.
-add_library(zq_fuzz_taskfile STATIC ${CMAKE_SOURCE_DIR}/user/zquser/shell/taskfiletext.cpp)
+add_library(zq_fuzz_taskfile STATIC ${CMAKE_SOURCE_DIR}/user/zquser/objectlist/taskfiletext.cpp)
 target_compile_features(zq_fuzz_taskfile PUBLIC cxx_std_20)
-target_include_directories(zq_fuzz_taskfile PUBLIC ${CMAKE_SOURCE_DIR}/user/zquser/shell
+target_include_directories(zq_fuzz_taskfile PUBLIC ${CMAKE_SOURCE_DIR}/user/zquser/objectlist
   ${CMAKE_SOURCE_DIR}/platform/afx ${zq_fuzz_dir}/shim/win)
 target_compile_options(zq_fuzz_taskfile PUBLIC "-D__declspec(x)=" PRIVATE ${zq_fuzz_lib_flags})
 zq_add_fuzzer(task_file zq_fuzz_taskfile)

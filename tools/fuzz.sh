@@ -68,7 +68,7 @@ case "$name" in
   cache_file) target=(user/services/cscachefile.cpp) ;;
   cs_readers) target=(user/services/csreaders.cpp zqsfc/zfc{schmaform,schmaread,fielddisp,vuilist,menuread,contread}.cpp
     zqsfc/zfc{actlinkread,actblock,actnkeys,deftext,dispinst,propstoreread}.cpp) ;;
-  task_file) target=(user/zquser/shell/taskfiletext.cpp) ;;
+  task_file) target=(user/zquser/objectlist/taskfiletext.cpp) ;;
   report_style) target=(user/services/csrepdef.cpp user/services/csrepsep.cpp) ;;
   search_file) target=(user/services/cssrhfile.cpp) ;;
   macro_file) target=(user/zquser/macro) ;;

@@ -117,6 +117,8 @@
 #define IDD_CANCEL_SEARCH 5493
 #define IDD_SELECTION_LABELS 5516
 #define IDD_WORKFLOW_CONSENT 5097
+// The face of the banners' and message windows' fonts (text in banner.rc).
+#define IDS_BANNER_FONT_FACE 5250
 // Shared dialogs: bitmaps (the note's shadow pattern, the pane layouts).
 #define IDB_NOTE_SHADOW 5012
 #define IDB_PANE_LAYOUT_1 5025
@@ -321,6 +323,13 @@
 #define IDS_SAVE_SEARCH_FAILED 5302
 #define IDS_SAVED_SEARCH_LIMIT 5303
 #define ID_FORM_MANAGE_SEARCHES 7331
+// Form window: its question when a field is clicked while a guide waits
+// (texts in formwindow.rc, in the block of the object list's).
+#define IDS_GUIDE_ME 5296
+#define IDS_GUIDE_ME_SELECTED 5297
+#define IDS_GUIDE_ME_LEAD 5298
+#define IDS_GUIDE_ME_KEYS 5299
+#define IDS_GUIDE_ME_TURN_OFF 5300
 #define IDD_MANAGE_SEARCHES 5091
 #define IDC_SEARCH_LIST 9711
 #define IDC_DELETE_SEARCH 7407

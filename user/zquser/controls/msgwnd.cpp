@@ -11,7 +11,6 @@
 
 #include "afxctrl.h"
 #include "afxmod.h"
-#include "bannerres.h"
 #include "osres.h"
 #include "winhandle.h"
 #include "zquserres.h"

@@ -7,12 +7,13 @@
 #include <cstdio>
 #include <string>
 
+#include "appsessions.h"
 #include "csadapter.h"
 #include "csworkspace.h"
+#include "osconfig.h"
 #include "ctlgeom.h"
 #include "symfonts.h"
 #include "symsession.h"
-#include "userapp.h"
 #include "zfcentlst.h"
 #include "zfcvalue.h"
 #include "zquserres.h"
@@ -33,10 +34,10 @@ constexpr int kButtonGap = 10;
 constexpr int kMinListHeight = 20;
 
 // The user's ini file: the default session's, else the application's profile.
-CGNString UserIniPath(CUserApp* app) {
+CGNString UserIniPath(CAppSessions* app) {
   CAppAdapter* session = app->GetDefaultSession();
   if (session && session->GetWorkspace()) return session->GetWorkspace()->GetUserIniPath();
-  return CGNString(static_cast<const char*>(app->m_strProfileName));
+  return CGNString(static_cast<const char*>(app->GetProfileName()));
 }
 
 }  // namespace
@@ -58,9 +59,9 @@ BOOL CPickListDlg::OnInitDialog() {
   m_nButtonWidth = ok.right - ok.left;
   m_nButtonHeight = ok.bottom - ok.top;
 
-  if (CUserApp* app = GetUserApp()) {
+  if (CAppSessions* app = GetAppSessions()) {
     CGNString size;
-    app->GetPreferenceValue(kSizeKey, size, "0", kSection, UserIniPath(app));
+    app->GetPreferenceSet()->GetPreferenceValue(kSizeKey, size, "0", kSection, UserIniPath(app));
     int x, y, w, h;
     char extra;
     if (sscanf(size, "%d;%d;%d;%d%c", &x, &y, &w, &h, &extra) == 4)
@@ -68,7 +69,7 @@ BOOL CPickListDlg::OnInitDialog() {
   }
   m_list.SubclassWindow(list);
   HFONT font = static_cast<HFONT>(GetStockObject(ANSI_FIXED_FONT));
-  CUserApp* app = GetUserApp();
+  CAppSessions* app = GetAppSessions();
   if (CUsrSymbolSession* session = app ? app->GetSymbolSession() : nullptr)
     if (session->GetFontTable() && session->GetFontTable()->GetFixedFont())
       font = session->GetFontTable()->GetFixedFont();
@@ -127,11 +128,11 @@ void CPickListDlg::OnSize(UINT type, int cx, int cy) {
                 {m_bShrinking ? IDCANCEL : IDOK, m_bShrinking ? cancelX : okX}};
   for (const auto& b : order)
     ::SetWindowPos(GetDlgItem(b.id), nullptr, b.x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  if (CUserApp* app = GetUserApp()) {
+  if (CAppSessions* app = GetAppSessions()) {
     char size[64];
     snprintf(size, sizeof size, "%i;%i;%i;%i", int(m_lastWindow.left), int(m_lastWindow.top),
              int(m_lastWindow.right - m_lastWindow.left), int(m_lastWindow.bottom - m_lastWindow.top));
-    app->SetPreferenceValue(kSizeKey, CGNString(size), kSection, UserIniPath(app));
+    app->GetPreferenceSet()->SetPreferenceValue(kSizeKey, CGNString(size), kSection, UserIniPath(app));
   }
 }
 

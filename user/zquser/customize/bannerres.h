@@ -1,8 +1,8 @@
 // Resource and command ids of the pane banners.
 #pragma once
 
-// Shared fonts: face and heights (large fonts first).
-#define IDS_BANNER_FONT_FACE 5250
+// Shared fonts: heights (large fonts first); the face is every window's
+// (zquserres.h).
 #define IDS_BANNER_TITLE_HEIGHT_LARGE 5433
 #define IDS_BANNER_TITLE_HEIGHT 5434
 #define IDS_BANNER_TEXT_HEIGHT_LARGE 5435

@@ -2,11 +2,12 @@
 // lists them.
 #include "alertlist.h"
 
+#include "appsessions.h"
 #include "csadapter.h"
 #include "csworkspace.h"
 #include "formdoc.h"
+#include "formwindows.h"
 #include "osres.h"
-#include "userapp.h"
 #include "zfcopenwnd.h"
 #include "zfcserver.h"
 #include "zquserres.h"
@@ -30,7 +31,7 @@ const std::vector<CAlertForm>& CAlertList::GetAlertFormList()
   if (!m_bAlertFormsStale)
     return m_alertForms;
   m_alertForms.clear();
-  CUserApp* pApp = GetUserApp();
+  CAppSessions* pApp = GetAppSessions();
   CAppAdapter* pSession = pApp ? pApp->GetDefaultSession() : nullptr;
   CUserWorkspace* pWorkspace = pSession ? pSession->GetWorkspace() : nullptr;
   if (!pWorkspace)
@@ -58,8 +59,9 @@ CMDIFormDoc* CAlertList::OpenAlertList(CGNString* pReason)
   }
   COpenWindowInfo info;
   CZQStatusList status;
-  CUserApp* pApp = GetUserApp();
-  CMDIFormDoc* pDoc = pApp ? pApp->OpenSearchWindow(forms.front().form, forms.front().server, info, &status) : nullptr;
+  CFormWindows* pWindows = CFormWindows::GetInstance();
+  CMDIFormDoc* pDoc =
+      pWindows ? pWindows->OpenSearchWindow(forms.front().form, forms.front().server, info, &status) : nullptr;
   if (!pDoc) {
     CString format, text;
     format.LoadString(IDS_ALERTS_FORM_NOT_OPENED);

@@ -3,9 +3,8 @@
 // window. A form the application-list field opens joins the recently used
 // forms of its mode, as one opened from the object list does.
 #include "formwindows.h"
-#include "objlistitem.h"
 #include "pagerequests.h"
-#include "userapp.h"
+#include "recentforms.h"
 #include "zfcopenwnd.h"
 
 bool CFormWindows::OpenPageRequestWindow(const ViewInvokeFormRecord& request, const CGNString& key)
@@ -17,10 +16,7 @@ bool CFormWindows::OpenPageRequestWindow(const ViewInvokeFormRecord& request, co
                               : OpenSubmitWindow(request.form, request.server, info, nullptr);
   if (!pDoc)
     return false;
-  if (request.fromApplications) {
-    const CObjectListItem item(request.form, request.server, bSearch ? kObjSearchForm : kObjNewForm, "", "");
-    if (CUserApp* pApp = GetUserApp())
-      pApp->AddRecentForm(item);
-  }
+  if (CRecentForms* pRecent = request.fromApplications ? GetRecentForms() : nullptr)
+    pRecent->AddRecentForm(request.form, request.server, bSearch);
   return true;
 }

@@ -4,7 +4,7 @@
 
 #include "csguide.h"
 #include "genstr.h"
-#include "objectlist/objlistres.h"
+#include "zquserres.h"
 
 namespace {
 

@@ -19,10 +19,10 @@
 #include "cswfkeyword.h"
 #include "errordlg.h"
 #include "formdoc.h"
+#include "formwindows.h"
 #include "qdkadapter.h"
 #include "schemaview.h"
 #include "symbolmakers.h"
-#include "userapp.h"
 #include "zfcpropid.h"
 #include "zfcschma.h"
 #include "zfclist.h"
@@ -237,8 +237,8 @@ void CMDISchemaView::StoreSymbolValue(CCSFieldInstance* pField, int nTyped)
     }
   }
   if (pField->IsGlobalField() && pField->IsModified()) {
-    if (CUserApp* pApp = GetUserApp())
-      pApp->ShareGlobalFieldValue(*pField, this, true);
+    if (CFormWindows* pWindows = CFormWindows::GetInstance())
+      pWindows->ShareGlobalFieldValue(*pField, this, true);
     pField->SetModified(false);
   }
 }

@@ -34,13 +34,6 @@
 
 // Texts.
 #define IDS_TSI_OPEN 5306
-// The form's question when a field is clicked while a guide waits (in
-// this block).
-#define IDS_GUIDE_ME 5296
-#define IDS_GUIDE_ME_SELECTED 5297
-#define IDS_GUIDE_ME_LEAD 5298
-#define IDS_GUIDE_ME_KEYS 5299
-#define IDS_GUIDE_ME_TURN_OFF 5300
 // The shortcut and customize texts of the main window, in this block.
 #define IDS_USER_VIEW_BACKUP 5328
 #define IDS_USER_SAVE_REQUEST_SHORTCUT 5333

@@ -65,6 +65,10 @@ void CRecentLists::AddRecentForm(const CObjectListItem& item) {
   SetRecentReload(kRecentSearchForms);
 }
 
+void CRecentLists::AddRecentForm(const char* pszForm, const char* pszServer, bool bSearch) {
+  AddRecentForm(CObjectListItem(pszForm, pszServer, bSearch ? kObjSearchForm : kObjNewForm, "", ""));
+}
+
 void CRecentLists::AddRecentEntryPoint(const char* name, const char* server, const char* label, int kind) {
   if (HoldsSeparator(name) || HoldsSeparator(server) || HoldsSeparator(label)) return;
   CString value;

@@ -12,15 +12,20 @@
 
 #include "afxstr.h"
 #include "appservice.h"
+#include "recentforms.h"
 
 class CObjectListItem;
 
-class CRecentLists : public CAppService<CRecentLists> {
+class CRecentLists : public CRecentForms, public CAppService<CRecentLists> {
 public:
+  // This class's instance (CRecentForms has its own accessor).
+  using CAppService<CRecentLists>::GetInstance;
+
   // Recent lists: 0 new forms, 1 search forms, 4 requests, 9 entry points.
   enum { kRecentNewForms = 0, kRecentSearchForms = 1, kRecentRequests = 4, kRecentEntryPoints = 9 };
   // The form at the top of "Recent Forms" (an entry already there moves up).
   void AddRecentForm(const CObjectListItem& item);
+  void AddRecentForm(const char* pszForm, const char* pszServer, bool bSearch) override;
   void AddRecentEntryPoint(const char* name, const char* server, const char* label, int kind);
   // The entries of a recent list, newest first, read again when its reload
   // flag is set; entries holding too few fields are skipped.

@@ -9,8 +9,8 @@
 #include "cspref.h"
 #include "optionsres.h"
 #include "optstore.h"
+#include "appsessions.h"
 #include "symsession.h"
-#include "userapp.h"
 #include "zquserres.h"
 
 namespace {
@@ -84,14 +84,13 @@ void CDlgOptionsBehavior::DoDataExchange(CDataExchange* dx) {
 BOOL CDlgOptionsBehavior::OnInitDialog() {
   CWPropertyPage::OnInitDialog();
   CUserPreferences* prefs = OptionsPreferences();
-  CUserApp* app = GetUserApp();
-  if (!prefs || !app) return TRUE;
+  if (!prefs || !GetAppSessions()) return TRUE;
   m_onNew = prefs->SubmitOnOpen;
   m_onSearch = prefs->QueryOnOpen;
-  m_nMenuStyle = int(app->GetMenuDisplayMethod());
-  m_bExpandMenus = app->ExpandMenuItemsAtStartup() != 0;
-  m_nMaxInQuery = app->GetMaxInQuery();
-  m_bLimit = app->GetIsLimitedQuery() != 0;
+  m_nMenuStyle = int(CAppEnv::GetMenuDisplayMethod());
+  m_bExpandMenus = CAppEnv::ExpandMenuItemsAtStartup() != 0;
+  m_nMaxInQuery = CAppEnv::GetMaxInQuery();
+  m_bLimit = CAppEnv::GetIsLimitedQuery() != 0;
   m_bRecentFirst = prefs->DiaryOrder == "2";
   m_bResultsOnly = IsOn(prefs->SplitResultsView);
   for (int i = 0; i < 4; ++i) {
@@ -126,27 +125,27 @@ void CDlgOptionsBehavior::OnMenuDisplayChange() { ApplyEnableRules(); }
 
 void CDlgOptionsBehavior::SaveSettings() {
   CUserPreferences* prefs = OptionsPreferences();
-  CUserApp* app = GetUserApp();
   StorePreference(prefs->SubmitOnOpen, m_onNew);
   StorePreference(prefs->QueryOnOpen, m_onSearch);
   StoreFlag(prefs->SplitResultsView, m_bResultsOnly);
   StorePreference(prefs->MaxInQuery, std::to_string(m_nMaxInQuery).c_str());
   StoreFlag(prefs->LimitItemsReturn, m_bLimit);
-  app->SetMenuDisplayMethod(unsigned(m_nMenuStyle));
+  CAppEnv::SetMenuDisplayMethod(unsigned(m_nMenuStyle));
   CAppEnv::ExpandMenuItemsAtStartup((unsigned char)m_bExpandMenus);
   unsigned level = 0, items = 0;
-  app->GetMenuThresholds(level, items);
-  app->SetMenuThresholds(level, items);
+  CAppEnv::GetMenuThresholds(level, items);
+  CAppEnv::SetMenuThresholds(level, items);
   // The symbols read the menu settings from their session's options.
-  if (CUsrSymbolSession* symbols = app->GetSymbolSession()) {
+  CAppSessions* app = GetAppSessions();
+  if (CUsrSymbolSession* symbols = app ? app->GetSymbolSession() : nullptr) {
     SymbolOptions& options = symbols->GetOptions();
     options.charMenuMethod = m_nMenuStyle;
     options.expandMenus = m_bExpandMenus;
     options.charMenuFirst = int(level);
     options.charMenuSecond = int(items);
   }
-  app->SetIsLimitedQuery((unsigned char)m_bLimit);
-  app->SetMaxInQuery(m_nMaxInQuery);
+  CAppEnv::SetIsLimitedQuery((unsigned char)m_bLimit);
+  CAppEnv::SetMaxInQuery(m_nMaxInQuery);
   StorePreference(prefs->DiaryOrder, m_bRecentFirst ? "2" : "1");
   StorePreference(prefs->PaneLayout, std::to_string(PaneLayoutIndex(m_nPaneLayout + 1) + 1).c_str());
 }

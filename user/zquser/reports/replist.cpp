@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "afxdoc.h"
+#include "appsessions.h"
 #include "bannerhost.h"
 #include "csrepdef.h"
 #include "csworkspace.h"
+#include "osconfig.h"
 #include "panebanner.h"
 #include "qdksession.h"
 #include "reportdoc.h"
-#include "userapp.h"
 #include "zfcpref.h"
 #include "zquserres.h"
 #include "zutils.h"
@@ -164,10 +165,10 @@ void CRepList::OnInitialUpdate()
 void CRepList::CheckReportFolders()
 {
   // "ZQPath" as the report folders are read from it.
-  CUserApp* pApp = GetUserApp();
+  CAppSessions* pApp = GetAppSessions();
   CGNString paths;
   if (pApp)
-    pApp->GetPreferenceValue("ZQPath", paths, "", "User", pApp->m_strProfileName);
+    pApp->GetPreferenceSet()->GetPreferenceValue("ZQPath", paths, "", "User", pApp->GetProfileName());
   CString invalid;
   m_bPathsValid = ZValidatePaths(CString(static_cast<const char*>(paths)), invalid, ';') != FALSE;
   m_invalidPath = m_bPathsValid ? CGNString() : CGNString(static_cast<const char*>(invalid));

@@ -1,6 +1,7 @@
 // The Save Macro dialog (see stoprecdlg.h).
 #include "stoprecdlg.h"
 
+#include "appsessions.h"
 #include "browsedlg.h"
 #include "centralfiles.h"
 #include "csadapter.h"
@@ -13,7 +14,7 @@
 #include "errordlg.h"
 #include "macrodlgres.h"
 #include "macrolistfill.h"
-#include "userapp.h"
+#include "osconfig.h"
 #include "zquserres.h"
 #include "zutils.h"
 #include "../../mainframe/mainframeres.h"
@@ -184,12 +185,13 @@ bool CStopRecordingDlg::CheckMacroSaveTarget(const CGNString& name, const CGNStr
 
 void CStopRecordingDlg::AddMacroFolder(const CGNString& path)
 {
-  CUserApp* pApp = GetUserApp();
+  CAppSessions* pApp = GetAppSessions();
   CUserWorkspace* pWorkspace = m_pSession->GetWorkspace();
   if (!pApp)
     return;
   CGNString folders;
-  pApp->GetPreferenceValue("ZQPath", folders, "", "User", pApp->m_strProfileName);
+  IZQPreferenceSet* pSet = pApp->GetPreferenceSet();
+  pSet->GetPreferenceValue("ZQPath", folders, "", "User", pApp->GetProfileName());
   // An empty setting stands for the home folder's default, which stays.
   if (folders.IsEmpty()) {
     const CGNStringList& known = pWorkspace->GetMacroFolders();
@@ -202,6 +204,6 @@ void CStopRecordingDlg::AddMacroFolder(const CGNString& path)
   if (!folders.IsEmpty())
     folders += ';';
   folders += path;
-  pApp->SetPreferenceValue("ZQPath", folders, "User", pApp->m_strProfileName);
+  pSet->SetPreferenceValue("ZQPath", folders, "User", pApp->GetProfileName());
   pWorkspace->RefreshMacroLists();
 }

@@ -1,7 +1,6 @@
 // CAppFormWindows: what the application asks of its form windows. The form
-// window library sits above the application library, so the application
-// cannot call it: the form window layer implements this interface and
-// registers it with the application at start-up (CUserApp::SetFormWindows).
+// window layer implements this interface and registers it with the
+// application at start-up (CUserApp::SetFormWindows).
 #pragma once
 
 class CCSFieldInstance;
