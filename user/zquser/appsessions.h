@@ -18,6 +18,8 @@ public:
   virtual CQDKSessionMgr* GetSessionManager() const = 0;
   // The symbol session of every form view; null before start-up made it.
   virtual CUsrSymbolSession* GetSymbolSession() const = 0;
+  // The session manager hands over its default session (null: none).
+  virtual void SetDefaultSession(CAppAdapter* pSession) = 0;
   // The user's settings file, which the preference set's values are read
   // from and written to.
   virtual const CString& GetProfileName() const = 0;

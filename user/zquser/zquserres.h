@@ -1,6 +1,17 @@
 // Resource ids of the user client (string table texts and commands).
 #pragma once
 
+// The main frame: menu, accelerators, icon and title, whose title is also
+// the program's name in its about box.
+#define IDR_USER_MAINFRAME 5000
+
+// The application's start-up (texts of the program's script, zquser.rc):
+// its failure, the popup help's topic file in the help file, a task file
+// on the command line that does not read.
+#define IDS_USER_STARTUP_FAILED 5620
+#define IDS_USER_POPUP_HELP_TOPICS 5621
+#define IDS_USER_TASK_FILE_INVALID 26352
+
 // Texts shared by several windows: the default face of the form fonts
 // (localized by the language resources of Far East languages).
 #define IDS_FONT_FACE 40079

@@ -15,6 +15,7 @@
 #include "testpaths.h"
 #include "userapp.h"
 #include "usermainframe.h"
+#include "userprogram.h"
 
 namespace mainframetest {
 
@@ -23,7 +24,7 @@ namespace mainframetest {
 // of the batch running at once, and each rewrites it from what it read.
 class RecordingApp : public CUserApp {
 public:
-  RecordingApp()
+  RecordingApp() : CUserApp(std::make_unique<CUserProgram>())
   {
     m_strProfileName = zqtest::ScratchPath("zq.ini").c_str();
     DeleteFileA(m_strProfileName);

@@ -27,6 +27,7 @@
 #include "mblocale.h"
 #include "osdde.h"
 #include "reportwindows.h"
+#include "schemawndlist.h"
 #include "tempfiles.h"
 #include "testpaths.h"
 #include "userapp.h"

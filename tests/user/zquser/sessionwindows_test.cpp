@@ -32,6 +32,7 @@
 #include "csschema.h"
 #include "dlgschema.h"
 #include "formhost.h"
+#include "formviews.h"
 #include "formview.h"
 #include "objectopener.h"
 #include "objlistitem.h"
@@ -196,12 +197,12 @@ TEST_F(SessionWindowsTest, ListsAndViewsOfEachSession)
     EXPECT_EQ(expected, got);
   }
   std::vector<CMDISchemaView*> views;
-  app_.GetOpenViews(views);
+  GetFormViews()->GetOpenViews(views);
   EXPECT_EQ(2u, views.size());
-  app_.GetViewsOfSession(views, other_.get());
+  GetFormViews()->GetViewsOfSession(views, other_.get());
   EXPECT_EQ((std::vector<CMDISchemaView*>{pOther->GetView()}), views);
   // The active window is the one opened last.
-  EXPECT_EQ(pOther, app_.GetActiveSchemaAdapter());
+  EXPECT_EQ(pOther, GetFormViews()->GetActiveSchemaAdapter());
   EXPECT_TRUE(session_->IsSessionWindow(pSubmit));
   EXPECT_FALSE(session_->IsSessionWindow(pOther));
 }
@@ -547,9 +548,9 @@ TEST_F(SessionWindowsTest, RegistryOfWindowsByName)
   CQDKSchemaAdapter* pMain = OpenIn(*session_, "Requests1", 1);
   CQDKSchemaAdapter* pChild = OpenIn(*session_, "Requests2", 1);
   ASSERT_TRUE(pMain && pChild) << StatusText();
-  EXPECT_TRUE(app_.RegisterWindow(*pMain, "main", ""));
-  EXPECT_TRUE(app_.RegisterWindow(*pChild, "child", "main"));
-  EXPECT_FALSE(app_.RegisterWindow(*pChild, "main", ""));
+  EXPECT_TRUE(GetFormViews()->RegisterWindow(*pMain, "main", ""));
+  EXPECT_TRUE(GetFormViews()->RegisterWindow(*pChild, "child", "main"));
+  EXPECT_FALSE(GetFormViews()->RegisterWindow(*pChild, "main", ""));
   EXPECT_EQ(pMain, session_->GetRegisteredWindow("main"));
   EXPECT_EQ(pChild, session_->GetRegisteredWindow("child"));
   EXPECT_EQ(nullptr, session_->GetRegisteredWindow("none"));
@@ -567,7 +568,7 @@ TEST_F(SessionWindowsTest, RegistryOfWindowsByName)
   EXPECT_EQ("workspace", std::string(static_cast<const char*>(session_->GetRegistryName())));
   // A window that goes leaves the registry.
   pChild->GetView()->GetParentFrame()->DestroyWindow();
-  EXPECT_EQ(nullptr, app_.GetSchemaWndList().Find("child"));
+  EXPECT_EQ(nullptr, GetFormViews()->GetSchemaWndList().Find("child"));
   EXPECT_EQ(nullptr, session_->GetRegisteredWindow("child"));
   EXPECT_EQ(nullptr, session_->GetRegisteredWindow(childId));
 }

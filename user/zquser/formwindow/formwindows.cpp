@@ -10,6 +10,7 @@
 #include "childframe.h"
 #include "formdoc.h"
 #include "formview.h"
+#include "formviews.h"
 #include "qdkadapter.h"
 #include "userapp.h"
 #include "zfcopenwnd.h"
@@ -26,14 +27,14 @@ void RegisterFormWindow(CMDIFormDoc& doc, const CGNString& parentId)
 {
   CMDIFormView* pView = doc.GetFormView();
   CWnd* pFrame = pView ? pView->GetParentFrame() : nullptr;
-  CUserApp* pApp = GetUserApp();
-  if (!pFrame || !pApp || !pView->GetSchemaAdapter() || !doc.GetSchema())
+  CFormViews* pViews = GetFormViews();
+  if (!pFrame || !pViews || !pView->GetSchemaAdapter() || !doc.GetSchema())
     return;
   char id[40];
   snprintf(id, sizeof id, "%#.8x%d", unsigned(reinterpret_cast<uintptr_t>(pFrame->GetSafeHwnd())),
            int(time(nullptr)));
   doc.GetSchema()->SetWindowIdText(id);
-  pApp->RegisterWindow(*pView->GetSchemaAdapter(), id, parentId);
+  pViews->RegisterWindow(*pView->GetSchemaAdapter(), id, parentId);
 }
 
 }  // namespace

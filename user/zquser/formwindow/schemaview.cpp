@@ -8,6 +8,7 @@
 #include "attachitems.h"
 #include "button.h"
 #include "editfield.h"
+#include "formviews.h"
 #include "radiobutton.h"
 #include "selecteditor.h"
 #include "csfldinst.h"
@@ -16,7 +17,6 @@
 #include "formhost.h"
 #include "qdkadapter.h"
 #include "qdksession.h"
-#include "userapp.h"
 #include "usrsymlist.h"
 #include "zquserres.h"
 
@@ -118,8 +118,8 @@ CMDISchemaView::CMDISchemaView() = default;
 CMDISchemaView::~CMDISchemaView()
 {
   CloseStatusHistory();
-  if (CUserApp* pApp = m_pSchemaAdapter ? GetUserApp() : nullptr)
-    pApp->UnregisterWindow(*m_pSchemaAdapter);
+  if (CFormViews* pViews = m_pSchemaAdapter ? GetFormViews() : nullptr)
+    pViews->UnregisterWindow(*m_pSchemaAdapter);
   m_pSymbolList.reset();
   ReleaseWindowIcon();
   if (m_hBackgroundBrush)

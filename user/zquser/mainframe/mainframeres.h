@@ -4,9 +4,8 @@
 
 #include "../zquserres.h"
 
-// The main frame: menu, accelerators, icon and title; the form-window menu
-// and its accelerators.
-#define IDR_USER_MAINFRAME 5000
+// The form-window menu and its accelerators (the main frame's resources
+// are IDR_USER_MAINFRAME).
 #define IDR_USER_FORMMENU 5001
 #define IDR_USER_FORMACCEL 5002
 // Toolbars by window kind, and the macro bar.
@@ -99,9 +98,6 @@
 #define IDS_USER_MENU_EDIT 7437
 #define IDS_USER_MENU_VIEW 7438
 #define IDS_USER_MENU_ACTIONS 7439
-#define IDS_USER_STARTUP_FAILED 5620
-#define IDS_USER_POPUP_HELP_TOPICS 5621
-#define IDS_USER_TASK_FILE_INVALID 26352
 #define IDS_USER_ABOUT_APP 3089
 #define IDS_USER_CUSTOMIZE_VIEW 5121
 #define IDS_USER_CUSTOMIZE_DEFAULTS 5123

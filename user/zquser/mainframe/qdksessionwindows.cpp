@@ -8,9 +8,11 @@
 #include "csalengine.h"
 #include "csdlgrequest.h"
 #include "csfldinst.h"
+#include "dlgschema.h"
 #include "errordlg.h"
 #include "errorhandlerdlg.h"
 #include "formdoc.h"
+#include "formviews.h"
 #include "formview.h"
 #include "picklist.h"
 #include "qdkadapter.h"
@@ -56,8 +58,8 @@ CSchemaAdapter* CQDKSession::GetCurrentWindow()
   for (int i = m_dialogs.GetCount() - 1; i >= 0; --i)
     if (CQdkDialog* pDialog = m_dialogs.GetItem(i))
       return pDialog->GetSchemaAdapter();
-  CUserApp* pApp = GetUserApp();
-  return pApp ? pApp->GetActiveSchemaAdapter() : nullptr;
+  CFormViews* pViews = GetFormViews();
+  return pViews ? pViews->GetActiveSchemaAdapter() : nullptr;
 }
 
 int CQDKSession::GetCurrentWindowMode()
@@ -82,20 +84,20 @@ bool CQDKSession::RunDialogWindow(CDialogWindowRequest& request)
 
 void CQDKSession::GetFormWindows(CGNList& windows)
 {
-  if (CUserApp* pApp = GetUserApp())
-    pApp->GetFormWindowAdapters(windows, this, 0);
+  if (CFormViews* pViews = GetFormViews())
+    pViews->GetFormWindowAdapters(windows, this, 0);
 }
 
 void CQDKSession::GetSearchWindows(CGNList& windows)
 {
-  if (CUserApp* pApp = GetUserApp())
-    pApp->GetFormWindowAdapters(windows, this, COpenWindowInfo::kSearch);
+  if (CFormViews* pViews = GetFormViews())
+    pViews->GetFormWindowAdapters(windows, this, COpenWindowInfo::kSearch);
 }
 
 void CQDKSession::GetSubmitWindows(CGNList& windows)
 {
-  if (CUserApp* pApp = GetUserApp())
-    pApp->GetFormWindowAdapters(windows, this, COpenWindowInfo::kSubmit);
+  if (CFormViews* pViews = GetFormViews())
+    pViews->GetFormWindowAdapters(windows, this, COpenWindowInfo::kSubmit);
 }
 
 void CQDKSession::SetWindowChanged(bool bChanged, CSchemaAdapter* pWindow)
@@ -130,6 +132,16 @@ bool CQDKSession::CloseWindow(CSchemaAdapter* pWindow)
   pView->RefreshFieldSymbols(false);
   pFrame->PostMessage(WM_CLOSE);
   return true;
+}
+
+void CQDKSession::GetDialogViews(std::vector<CMDISchemaView*>& views) const
+{
+  for (int i = 0; i < m_dialogs.GetCount(); ++i) {
+    CQdkDialog* pDialog = m_dialogs.GetItem(i);
+    CDlgSchemaDoc* pDoc = pDialog ? pDialog->GetDocument() : nullptr;
+    if (CMDISchemaView* pView = pDoc ? pDoc->GetView() : nullptr)
+      views.push_back(pView);
+  }
 }
 
 // Every form window that the close-all message closes, and every running
@@ -213,51 +225,51 @@ void CQDKSession::ShowErrorWithDetails(const CGNString& title, const CGNString& 
 
 CQDKSchemaAdapter* CQDKSession::GetRegisteredWindow(const CGNString& name)
 {
-  CUserApp* pApp = GetUserApp();
-  CSchemaWnd* pEntry = pApp ? pApp->GetSchemaWndList().Find(name) : nullptr;
-  return pEntry ? pApp->FindWindowByNumber(this, pEntry->GetNumber()) : nullptr;
+  CFormViews* pViews = GetFormViews();
+  CSchemaWnd* pEntry = pViews ? pViews->GetSchemaWndList().Find(name) : nullptr;
+  return pEntry ? pViews->FindWindowByNumber(this, pEntry->GetNumber()) : nullptr;
 }
 
 CQDKSchemaAdapter* CQDKSession::GetParentOfRegisteredWindow(const CGNString& name)
 {
-  CUserApp* pApp = GetUserApp();
-  CSchemaWnd* pEntry = pApp ? pApp->GetSchemaWndList().Find(name) : nullptr;
+  CFormViews* pViews = GetFormViews();
+  CSchemaWnd* pEntry = pViews ? pViews->GetSchemaWndList().Find(name) : nullptr;
   if (!pEntry || pEntry->GetParentName().IsEmpty())
     return nullptr;
-  CSchemaWnd* pParent = pApp->GetSchemaWndList().Find(pEntry->GetParentName());
-  return pParent ? pApp->FindWindowByNumber(this, pParent->GetNumber()) : nullptr;
+  CSchemaWnd* pParent = pViews->GetSchemaWndList().Find(pEntry->GetParentName());
+  return pParent ? pViews->FindWindowByNumber(this, pParent->GetNumber()) : nullptr;
 }
 
 void CQDKSession::GetWindowsOpenedFrom(const CGNString& name, CGNList& windows)
 {
-  CUserApp* pApp = GetUserApp();
-  CSchemaWnd* pEntry = pApp ? pApp->GetSchemaWndList().Find(name) : nullptr;
+  CFormViews* pViews = GetFormViews();
+  CSchemaWnd* pEntry = pViews ? pViews->GetSchemaWndList().Find(name) : nullptr;
   if (!pEntry)
     return;
   for (CSchemaWnd* pChild : pEntry->GetChildren())
-    if (CQDKSchemaAdapter* pWindow = pApp->FindWindowByNumber(this, pChild->GetNumber()))
+    if (CQDKSchemaAdapter* pWindow = pViews->FindWindowByNumber(this, pChild->GetNumber()))
       windows.AddItem(reinterpret_cast<intptr_t>(static_cast<CSchemaAdapter*>(pWindow)));
 }
 
 void CQDKSession::GetRegisteredWindows(CGNList& windows)
 {
-  CUserApp* pApp = GetUserApp();
-  if (!pApp)
+  CFormViews* pViews = GetFormViews();
+  if (!pViews)
     return;
-  CSchemaWndList& registry = pApp->GetSchemaWndList();
+  CSchemaWndList& registry = pViews->GetSchemaWndList();
   for (int i = 0; i < registry.GetCount(); ++i)
-    if (CQDKSchemaAdapter* pWindow = pApp->FindWindowByNumber(this, registry.GetItem(i)->GetNumber()))
+    if (CQDKSchemaAdapter* pWindow = pViews->FindWindowByNumber(this, registry.GetItem(i)->GetNumber()))
       windows.AddItem(reinterpret_cast<intptr_t>(static_cast<CSchemaAdapter*>(pWindow)));
 }
 
 void CQDKSession::SetRegistryName(const CGNString& name)
 {
-  if (CUserApp* pApp = GetUserApp())
-    pApp->GetSchemaWndList().SetCurrentName(name);
+  if (CFormViews* pViews = GetFormViews())
+    pViews->GetSchemaWndList().SetCurrentName(name);
 }
 
 CGNString CQDKSession::GetRegistryName()
 {
-  CUserApp* pApp = GetUserApp();
-  return pApp ? pApp->GetSchemaWndList().GetCurrentName() : CGNString();
+  CFormViews* pViews = GetFormViews();
+  return pViews ? pViews->GetSchemaWndList().GetCurrentName() : CGNString();
 }

@@ -14,6 +14,7 @@
 
 #include "afxmdi.h"
 #include "afxmenu.h"
+#include "appmainwindow.h"
 #include "formhost.h"
 #include "formmenu.h"
 #include "mainframetoolbar.h"
@@ -26,7 +27,7 @@ class CUserWorkspace;
 class IZQPreferenceSet;
 class ZDockState;
 
-class CUserMainFrame : public CMDIFrameWnd, public CFormMainWindow {
+class CUserMainFrame : public CMDIFrameWnd, public CFormMainWindow, public CAppMainWindow {
   DECLARE_DYNCREATE(CUserMainFrame)
 public:
   // What a Send command sends.
@@ -104,9 +105,9 @@ public:
   int m_bWaitingForTester = 0;
   // The test tool's stop: posts 0x82B to the tester and runs the thread's
   // messages until the tool answers (1 to 4) or the test mode ends (0).
-  int WaitForTester();
+  int WaitForTester() override;
   // Takes a waiting break message (0x829) in test mode; true when one was.
-  bool PollTesterBreak();
+  bool PollTesterBreak() override;
 
   // The form view of the active MDI child; null when the child shows none.
   CMDISchemaView* GetActiveFormView() const;
@@ -115,6 +116,11 @@ public:
   // Deletes the object list dialog; the next Object List command builds a
   // new one from the current settings and resources.
   void DropObjectList();
+  // The main menu again and the object list dropped (usermainframecmds.cpp).
+  void ReloadForLocale() override;
+  // The login's steps (usermainframelogin.cpp).
+  bool CloseForNewLogin() override;
+  int ShowLogin(const char* pszUser) override;
 
 protected:
   BOOL PreCreateWindow(CREATESTRUCTA& cs) override;

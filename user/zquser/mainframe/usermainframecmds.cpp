@@ -160,6 +160,12 @@ void CUserMainFrame::DropObjectList()
   m_pObjectList.reset();
 }
 
+void CUserMainFrame::ReloadForLocale()
+{
+  ReloadMainMenu(IDR_USER_MAINFRAME);
+  DropObjectList();
+}
+
 // The Options dialog hands back what the main window must redo after OK;
 // the search menus and results lists follow the form window's own refresh.
 void CUserMainFrame::OnOptions()

@@ -1,11 +1,11 @@
 // The main frame's answers to the outside test tool (testhooks.h) and the
 // wait for the tool's command while the workflow stands at a breakpoint.
+#include "appsessions.h"
 #include "csalhook.h"
 #include "csworkspace.h"
 #include "qdksession.h"
 #include "schemaview.h"
 #include "testhooks.h"
-#include "userapp.h"
 #include "usermainframe.h"
 #include "zfcpref.h"
 #include "zutils.h"
@@ -121,8 +121,8 @@ LRESULT CUserMainFrame::OnTestLoginData(WPARAM, LPARAM)
   if (!HooksAllowed())
     return Default();
   CUserWorkspace* pWorkspace = DefaultWorkspace();
-  CUserApp* pApp = GetUserApp();
-  IZQPreferenceSet* pPrefs = pApp ? pApp->GetPreferenceSet() : nullptr;
+  CAppSessions* pSessions = GetAppSessions();
+  IZQPreferenceSet* pPrefs = pSessions ? pSessions->GetPreferenceSet() : nullptr;
   const char* pszPrefServer = nullptr;
   if (pPrefs && pPrefs->GetPreferenceType() == IZQPreferenceSet::ServerPreferences)
     if (auto* pServerSet = dynamic_cast<CZQPreferenceSet*>(pPrefs))
@@ -181,16 +181,4 @@ bool CUserMainFrame::PollTesterBreak()
     return false;
   WorkflowTestHook::Instance().Break();
   return true;
-}
-
-int CUserApp::WaitForTester()
-{
-  auto* pFrame = dynamic_cast<CUserMainFrame*>(m_pMainWnd);
-  return pFrame ? pFrame->WaitForTester() : 1;
-}
-
-bool CUserApp::PollTesterBreak()
-{
-  auto* pFrame = dynamic_cast<CUserMainFrame*>(m_pMainWnd);
-  return pFrame && pFrame->PollTesterBreak();
 }

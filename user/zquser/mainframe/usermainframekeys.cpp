@@ -3,12 +3,12 @@
 #include "alertlist.h"
 #include "childframe.h"
 #include "formview.h"
+#include "formviews.h"
 #include "qdkadapter.h"
 #include "querybar.h"
 #include "schemaview.h"
 #include "symbase.h"
 #include "symmain.h"
-#include "userapp.h"
 #include "usermainframe.h"
 
 namespace {
@@ -31,8 +31,8 @@ void CUserMainFrame::OnUpdateViewAlerts(CCmdUI* pUI)
 
 void CUserMainFrame::OnNextField()
 {
-  CUserApp* pApp = GetUserApp();
-  CQDKSchemaAdapter* pAdapter = pApp ? pApp->GetActiveSchemaAdapter() : nullptr;
+  CFormViews* pViews = GetFormViews();
+  CQDKSchemaAdapter* pAdapter = pViews ? pViews->GetActiveSchemaAdapter() : nullptr;
   CMDISchemaView* pView = pAdapter ? pAdapter->GetView() : nullptr;
   SymbolMainList* pSymbols = pView ? pView->GetSymbolList() : nullptr;
   if (SymbolBase* pFocus = pSymbols ? pSymbols->GetActiveSymbol() : nullptr)

@@ -1,7 +1,9 @@
-// The user client's application object and entry point.
+// The user client's application object, given the program's own parts, and
+// its entry point.
 #include "userapp.h"
+#include "userprogram.h"
 
-CUserApp theApp;
+CUserApp theApp(std::make_unique<CUserProgram>());
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int show)
 {

@@ -14,6 +14,7 @@
 #include "afxmod.h"
 #include "ddetransfer.h"
 #include "formdoc.h"
+#include "formviews.h"
 #include "osres.h"
 #include "qdkadapter.h"
 #include "qdksession.h"
@@ -128,7 +129,7 @@ CMDIQueryReportDoc* CReportWindows::OpenReportWindow(CZQServer& server, const CG
   }
   // The report is opened from the active form window (before the report
   // window takes its place): its runs are recorded as that window's steps.
-  CQDKSchemaAdapter* pSource = pApp ? pApp->GetActiveSchemaAdapter() : nullptr;
+  CQDKSchemaAdapter* pSource = GetFormViews() ? GetFormViews()->GetActiveSchemaAdapter() : nullptr;
   CMDIQueryReportDoc* pReport = NewReportWindow();
   if (!pReport)
     return nullptr;

@@ -8,6 +8,7 @@
 #include "csworkspace.h"
 #include "cspref.h"
 #include "formdoc.h"
+#include "formviews.h"
 #include "osprocess.h"
 #include "qdksession.h"
 #include "reportwindows.h"
@@ -57,8 +58,8 @@ bool StartExternalViewer(CUserPreferences& prefs, const CGNString& path)
 CGNString FormWindowTitle(CQDKSession* pSession, const char* pszForm, const char* pszServer)
 {
   std::vector<CMDISchemaView*> views;
-  if (CUserApp* pApp = GetUserApp())
-    pApp->GetViewsOfSession(views, pSession);
+  if (CFormViews* pViews = GetFormViews())
+    pViews->GetViewsOfSession(views, pSession);
   CGNString title;
   for (CMDISchemaView* pView : views) {
     CMDIFormDoc* pDoc = pView->GetDocument();

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "csadapter.h"
 #include "csfactry.h"
@@ -32,6 +33,7 @@ class CDocument;
 class CZQEntryIdList;
 class CZQNameList;
 class CQDKSessionMgr;
+class CMDISchemaView;
 class CQdkDialog;
 class CUserWorkspace;
 
@@ -179,6 +181,8 @@ public:
   void GetDisplayLocale(CGNString& locale) override;
   // 81: the dialog-type windows open in the session.
   CDialogList& GetDialogList() override { return m_dialogs; }
+  // Appends the form views of the dialog forms, oldest first.
+  void GetDialogViews(std::vector<CMDISchemaView*>& views) const;
   // 82: the "Something Occurred" dialog with the details, in the
   // foreground; nothing while the session may not show dialogs.
   void ShowErrorWithDetails(const CGNString& title, const CGNString& problem, const CGNString& hint,

@@ -11,6 +11,7 @@
 #include "comformwnd.h"
 #include "comres.h"
 #include "csworkspace.h"
+#include "formviews.h"
 #include "macroparams.h"
 #include "objectopener.h"
 #include "objlistitem.h"
@@ -184,7 +185,7 @@ void CCOMAppObj::InvokeMember(DISPID id, CAfxDispArgs& args, VARIANT& result)
                                          args.GetLong(4) != 0, nullptr, CString(), CString()));
       break;
     case kGetActiveForm: {
-      CQDKSchemaAdapter* pWindow = GetUserApp()->GetActiveSchemaAdapter();
+      CQDKSchemaAdapter* pWindow = GetFormViews()->GetActiveSchemaAdapter();
       auto* pSession = pWindow ? dynamic_cast<CQDKSession*>(pWindow->GetAppAdapter()) : nullptr;
       SetResultObject(result, pSession ? new CCOMFormWnd(pSession->GetId(), pWindow->GetNumber()) : nullptr);
       break;

@@ -5,9 +5,9 @@
 #include "comfield.h"
 #include "comres.h"
 #include "csfldinst.h"
+#include "formviews.h"
 #include "qdkadapter.h"
 #include "qdksession.h"
-#include "userapp.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ const AfxDispEntry kFormWndMembers[] = {
 CQDKSchemaAdapter& FindComWindow(long sessionId, uint32_t windowNumber, CQDKSession*& pSession)
 {
   pSession = &FindComSession(sessionId);
-  CQDKSchemaAdapter* pWindow = GetUserApp()->FindWindowByNumber(pSession, long(windowNumber));
+  CQDKSchemaAdapter* pWindow = GetFormViews()->FindWindowByNumber(pSession, long(windowNumber));
   if (!pWindow)
     ThrowComMessage(IDS_COM_WINDOW_GONE);
   return *pWindow;

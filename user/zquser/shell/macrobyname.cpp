@@ -6,6 +6,7 @@
 #include "comres.h"
 #include "csworkspace.h"
 #include "ddemacro.h"
+#include "formviews.h"
 #include "qdkadapter.h"
 #include "userapp.h"
 #include "zfclist.h"
@@ -15,7 +16,7 @@ bool CUserApp::RunMacroByName(const CGNString& name, CAppAdapter* pSession, cons
 {
   CZQStatusList local;
   CZQStatusList& status = pStatus ? *pStatus : local;
-  if (CQDKSchemaAdapter* pActive = GetActiveSchemaAdapter(); pActive && !pActive->CommitView())
+  if (CQDKSchemaAdapter* pActive = GetFormViews()->GetActiveSchemaAdapter(); pActive && !pActive->CommitView())
     return false;
   ShowComMainWindow();
   CUserWorkspace* pWorkspace = pSession ? pSession->GetWorkspace() : nullptr;

@@ -3,13 +3,14 @@
 #include "userapp.h"
 
 #include "alertlist.h"
+#include "appprogram.h"
 #include "cappenv.h"
 #include "centralfiles.h"
 #include "csadapter.h"
 #include "csfactry.h"
 #include "csmenufactry.h"
 #include "csworkspace.h"
-#include "homepage.h"
+#include "formviews.h"
 #include "objectopener.h"
 #include "osres.h"
 #include "osversion.h"
@@ -37,11 +38,13 @@ CGNString LoadText(long id)
 
 CUserApp* GetUserApp() { return dynamic_cast<CUserApp*>(AfxGetApp()); }
 
-CUserApp::CUserApp()
-    : m_pCentralFiles(std::make_unique<CCentralFiles>(*this)), m_pTemporaryFiles(std::make_unique<CTemporaryFiles>()),
+CUserApp::CUserApp() : CUserApp(nullptr) {}
+
+CUserApp::CUserApp(std::unique_ptr<CAppProgram> pProgram)
+    : m_pProgram(std::move(pProgram)), m_pCentralFiles(std::make_unique<CCentralFiles>(*this)), m_pTemporaryFiles(std::make_unique<CTemporaryFiles>()),
       m_pReportWindows(std::make_unique<CReportWindows>()), m_pRecentLists(std::make_unique<CRecentLists>()),
-      m_pObjectOpener(std::make_unique<CObjectOpener>()), m_pHomePage(std::make_unique<CHomePage>()),
-      m_pAlertList(std::make_unique<CAlertList>())
+      m_pObjectOpener(std::make_unique<CObjectOpener>()),
+      m_pAlertList(std::make_unique<CAlertList>()), m_pFormViews(std::make_unique<CFormViews>())
 {
 }
 

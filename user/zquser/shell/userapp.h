@@ -1,17 +1,15 @@
 // CUserApp: the user client's application object. It carries out what the
 // sessions hand to the program (version and start-up texts, the password
 // switch, the take-over of a connection held elsewhere, links, cache
-// preferences), keeps the client preference set and the registry of open
-// form windows, and owns the topics' services (the central user files, the
-// temporary files deleted at exit, the reports, the recent lists, the
-// object opener, the home page, the alert list), each reached through its
-// own header. What windows ask about the sessions is CAppSessions
+// preferences), keeps the client preference set, and owns the topics'
+// services (the central user files, the temporary files deleted at exit,
+// the reports, the recent lists, the object opener, the alert list, the
+// views of the form-type windows), each reached through its own header. What windows ask about the sessions is CAppSessions
 // (appsessions.h); the form windows' own opening is CFormWindows'.
 //
-// Start-up, log-in and exit (the main window, the splash screen, the
-// session manager and the login owner) belong to the program and are
-// defined with it (user/zquser/mainframe). Not yet here: what the locale
-// set-up changes in the main window.
+// Start-up, log-in and exit make the program's own parts through what the
+// entry point hands over (appprogram.h) and reach the main window through
+// what it answers (appmainwindow.h).
 #pragma once
 
 #include <windows.h>
@@ -25,23 +23,20 @@
 #include "genlist.h"
 #include "genstr.h"
 #include "osconfig.h"
-#include "schemawndlist.h"
 
 class CAlertList;
 class CAppAdapter;
 class CAppFormWindows;
+class CAppProgram;
 class CCentralFiles;
-class CHomePage;
-class CZQServer;
 class CCSFieldInstance;
+class CFormViews;
 class CLoginOwner;
 class CMDIFormDoc;
 class CMDISchemaView;
 class COpenWindowInfo;
 class CObjectListItem;
 class CObjectOpener;
-class CQDKSchemaAdapter;
-class CSchemaAdapter;
 class CTemporaryFiles;
 class CQDKSessionMgr;
 class CRecentLists;
@@ -53,11 +48,15 @@ class CZQStatusList;
 class CUserApp : public CWinApp, public IZQPreferenceSet, public CAppSessions {
 public:
   CUserApp();
+  // The program's own parts for the start-up (appprogram.h), which the
+  // entry point hands over; without them the application does not start.
+  explicit CUserApp(std::unique_ptr<CAppProgram> pProgram);
   ~CUserApp() override;
 
   // Start-up: the palette, the splash screen (not for automation), the
-  // first session, the main frame, the symbol session and the login.
-  // False ends the program (no session, no main frame).
+  // first session, the main frame, the symbol session and the login
+  // (userappstart.cpp). False ends the program (no session, no main
+  // frame).
   BOOL InitInstance() override;
   // Ends and deletes the sessions, the symbol session and the manager.
   int ExitInstance() override;
@@ -90,7 +89,7 @@ public:
   // The session that stands for the program's own user; null before the
   // session manager made it.
   CAppAdapter* GetDefaultSession() const override { return m_pDefaultSession; }
-  void SetDefaultSession(CAppAdapter* pSession) { m_pDefaultSession = pSession; }
+  void SetDefaultSession(CAppAdapter* pSession) override { m_pDefaultSession = pSession; }
 
   // Version and start-up texts.
   void GetVersionText(CGNString& text);
@@ -134,8 +133,7 @@ public:
   // with bChanged the main window reloads its menu and drops its object
   // list, the help location is found again and the server connections of
   // the default session take the locale; a "TZ" preference becomes the
-  // process's time zone. Defined, with the help location, in
-  // userapplocale.cpp, built with the program: it reaches the main window.
+  // process's time zone (userapplocale.cpp).
   void ApplyLocale(bool bChanged);
   // The help file of the user's language and the dialogs' popup help in it.
   void UpdateHelpLocation();
@@ -171,8 +169,6 @@ public:
   // files travel only then, see CCentralFiles).
   bool HasServerPreferences() const override { return m_bServerPreferences; }
 
-  CSchemaWndList& GetSchemaWndList() { return m_schemaWnds; }
-
   // The form windows, registered by their layer at start-up (not owned;
   // null removes them). Without them no window opens, the save-all step
   // has nothing to close and global fields are not shared
@@ -186,28 +182,6 @@ public:
   bool CloseAllFormWindows();
   void SetCloseErrorsIgnored();
   void ShareGlobalFieldValue(CCSFieldInstance& field, CMDISchemaView* pOrigin, bool bKeep);
-
-  // The form-type windows as the sessions' services see them, defined
-  // with the program (user/zquser/mainframe/userappviews.cpp). The
-  // adapter of the active MDI child's form-type view; null when none is.
-  CQDKSchemaAdapter* GetActiveSchemaAdapter();
-  // Empty the list, then add the view of every open form window,
-  // customize view, customize-defaults view and dialog form of the
-  // session: the default session's for GetOpenViews.
-  void GetOpenViews(std::vector<CMDISchemaView*>& views);
-  void GetViewsOfSession(std::vector<CMDISchemaView*>& views, CAppAdapter* pSession);
-  // Appends (as CSchemaAdapter*) the adapters of the session's form
-  // windows, dialog forms left out: all of them (mode 0), or those in
-  // search (2) or submit (1) mode.
-  void GetFormWindowAdapters(CGNList& windows, CAppAdapter* pSession, int nMode);
-  // The registry of open form windows: enters the window under the name,
-  // opened from the window registered as the parent, with the adapter's
-  // number; false for an empty or taken name. A window leaves the registry
-  // when its adapter goes.
-  bool RegisterWindow(const CSchemaAdapter& window, const char* pszName, const char* pszParent);
-  void UnregisterWindow(const CSchemaAdapter& window);
-  // The session's window whose adapter has the number; null when none.
-  CQDKSchemaAdapter* FindWindowByNumber(CAppAdapter* pSession, long number);
 
   // Popup help of the dialogs: the language's HTML help file followed by
   // "::/whatsthis_user.txt", set at start-up; empty when no help file was
@@ -225,31 +199,28 @@ public:
                       const CGNStringList& values, CZQStatusList* pStatus);
 
   // Opens what a task file named on the command line names, in the default
-  // session, as the task launcher's types do (userapptask.cpp, built with
-  // the program): a form for a new request or a search (with its search
-  // when it holds one), a request to modify, an application or a guide. A
-  // file that does not read as a task file is said so; a window that does
-  // not open shows its status. False when nothing opened.
+  // session, as the task launcher's types do (userapptask.cpp): a form for
+  // a new request or a search (with its search when it holds one), a
+  // request to modify, an application or a guide. A file that does not
+  // read as a task file is said so; a window that does not open shows its
+  // status. False when nothing opened.
   bool OpenTaskFile(const char* pszPath);
 
-  // The customize windows of a form's view and of its defaults (defined
-  // with the program, user/zquser/mainframe); false when none opened.
+  // The customize windows of a form's view and of its defaults
+  // (userappwindows.cpp); false when none opened.
   virtual bool OpenCustomizeView(const char* pszForm, const char* pszServer);
   virtual bool OpenCustomizeDefaults(const char* pszForm, const char* pszServer);
   // The titles of the active form window's document for a new request and
   // for a search (empty where the view defines none); false without an
-  // active form window. Defined in userappformtitles.cpp, built with the
-  // program.
+  // active form window (userappformtitles.cpp).
   virtual bool GetActiveFormTitles(CString& newTitle, CString& searchTitle);
 
   // The form at the top of the recent forms, for the form windows' layer,
   // which lies below the object list's CRecentLists.
   void AddRecentForm(const CObjectListItem& item);
 
-  // The program's own services, defined with the main window
-  // (user/zquser/mainframe).
-  // The test tool's wait and break poll, answered by the main window: 1
-  // and false without one.
+  // The test tool's wait and break poll, answered by the main window
+  // (appmainwindow.h): 1 and false without one.
   int WaitForTester();
   bool PollTesterBreak();
   // The mail library (string 5178), loaded on first use and kept; null
@@ -258,6 +229,7 @@ public:
   void ShowAboutBox();
 
 private:
+  std::unique_ptr<CAppProgram> m_pProgram;
   CAppAdapter* m_pDefaultSession = nullptr;
   CQDKSessionMgr* m_pSessionMgr = nullptr;
   std::unique_ptr<CLoginOwner> m_pLoginOwner;
@@ -268,7 +240,6 @@ private:
   OSLocalPreferenceSet m_localSet;
   IZQPreferenceSet* m_pPreferenceSet = nullptr;
   bool m_bServerPreferences = false;
-  CSchemaWndList m_schemaWnds;
   CGNString m_popupHelpPath;
   HMODULE m_hMail = nullptr;
   bool m_bMailTried = false;
@@ -280,8 +251,8 @@ private:
   std::unique_ptr<CReportWindows> m_pReportWindows;
   std::unique_ptr<CRecentLists> m_pRecentLists;
   std::unique_ptr<CObjectOpener> m_pObjectOpener;
-  std::unique_ptr<CHomePage> m_pHomePage;
   std::unique_ptr<CAlertList> m_pAlertList;
+  std::unique_ptr<CFormViews> m_pFormViews;
 };
 
 // "http://", "https://", "ftp://" or "mailto:" at the start, in any case.

@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "appmainwindow.h"
 #include "csadapter.h"
 #include "csworkspace.h"
-#include "mainframeres.h"
 #include "mblocale.h"
-#include "usermainframe.h"
+#include "zquserres.h"
 #include "zwutlmain.h"
 
 // The popup help of the dialogs is a topic file inside the help file of
@@ -44,10 +44,8 @@ void CUserApp::ApplyLocale(bool bChanged)
   if (bChanged) {
     // The menu's texts and the object list's pages come from the resources
     // of the new language; the object list is built again on its next use.
-    if (auto* pFrame = dynamic_cast<CUserMainFrame*>(m_pMainWnd)) {
-      pFrame->ReloadMainMenu(IDR_USER_MAINFRAME);
-      pFrame->DropObjectList();
-    }
+    if (auto* pFrame = dynamic_cast<CAppMainWindow*>(m_pMainWnd))
+      pFrame->ReloadForLocale();
     UpdateHelpLocation();
     if (CUserWorkspace* pWorkspace = m_pDefaultSession ? m_pDefaultSession->GetWorkspace() : nullptr) {
       CZQServerList& servers = pWorkspace->GetServerList();

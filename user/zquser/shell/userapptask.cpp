@@ -1,11 +1,11 @@
 // A task file named on the program's command line (see userapp.h).
-#include "mainframeres.h"
 #include "objectopener.h"
 #include "objlistitem.h"
 #include "qdksession.h"
 #include "taskfile.h"
 #include "userapp.h"
 #include "zfcopenwnd.h"
+#include "zquserres.h"
 
 bool CUserApp::OpenTaskFile(const char* pszPath)
 {

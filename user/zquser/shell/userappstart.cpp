@@ -1,33 +1,30 @@
-// The application's start-up, login and exit, which need the program's
-// own windows: the palette, the splash screen, the session manager, the
-// main frame, the form windows and the login command.
+// The application's start-up, login and exit. The program's own parts
+// (the splash screen, the login owner, the main frame, the form windows and
+// the windows kept from the last exit) come from the program that the
+// entry point handed over (appprogram.h); the main window's part of a
+// login is its own (appmainwindow.h).
 #include <cstring>
 #include <memory>
 
 #include "afxcomsrv.h"
 #include "alertlist.h"
+#include "appmainwindow.h"
+#include "appprogram.h"
 #include "cappenv.h"
 #include "comres.h"
 #include "comserver.h"
 #include "csworkspace.h"
 #include "ddemacro.h"
-#include "formwindows.h"
-#include "formwindowtemplate.h"
+#include "formhost.h"
 #include "formworkflow.h"
-#include "mainframeres.h"
-#include "qdkloginowner.h"
 #include "qdksessionmgr.h"
-#include "splash.h"
 #include "symsession.h"
-#include "testhooks.h"
 #include "userapp.h"
-#include "usermainframe.h"
 #include "usrtable.h"
 #include "usrviewsym.h"
 #include "wfconsentdlg.h"
-#include "windowlayout.h"
-#include "zdockstate.h"
 #include "zlogincmd.h"
+#include "zquserres.h"
 #include "zwutlmain.h"
 
 namespace {
@@ -43,40 +40,38 @@ bool IsApiLoggingAsked()
   return strcmp(value, "1") == 0;
 }
 
-// The form windows of the program, from the main window's creation to the
-// program's end.
-std::unique_ptr<CFormWindowTemplate> g_pFormTemplate;
-std::unique_ptr<CFormWindows> g_pFormWindows;
-
-CUserMainFrame* MainFrame()
+CAppMainWindow* MainWindow()
 {
   CWinApp* pApp = AfxGetApp();
-  return pApp ? dynamic_cast<CUserMainFrame*>(pApp->m_pMainWnd) : nullptr;
+  return pApp ? dynamic_cast<CAppMainWindow*>(pApp->m_pMainWnd) : nullptr;
 }
 
 }  // namespace
 
 // A start-up step that failed: its message, and the program ends.
-static BOOL FailStartup(UINT nMessage)
+static BOOL FailStartup(CAppProgram& program, UINT nMessage)
 {
   CString text;
   text.LoadString(nMessage);
-  CSplashThread::Close();
+  program.CloseSplash();
   AfxMessageBox(text, MB_OK | MB_ICONERROR);
   return FALSE;
 }
 
 BOOL CUserApp::InitInstance()
 {
+  if (!m_pProgram)
+    return FALSE;
+  CAppProgram& program = *m_pProgram;
   CCommandLineInfo command;
   ParseCommandLine(command);
   m_bAutomation = command.m_bRunEmbedded || command.m_bRunAutomated;
   if (!AfxOleInit())
-    return FailStartup(IDS_MSG_OLE_FAILED);
+    return FailStartup(program, IDS_MSG_OLE_FAILED);
   // COM waits for the class object of a program it started: it goes first.
   StartComServer(m_bAutomation);
   if (!StartDdeMacroServer())
-    return FailStartup(IDS_MSG_DDE_SERVER_FAILED);
+    return FailStartup(program, IDS_MSG_DDE_SERVER_FAILED);
   const ComRegistrationSwitch registration = ParseComRegistrationSwitch(m_strCmdLine);
   if (registration.action != ComRegistrationSwitch::kNone) {
     char path[MAX_PATH] = "";
@@ -87,23 +82,15 @@ BOOL CUserApp::InitInstance()
       UnregisterComServer(registration.bSilent);
     return FALSE;
   }
-  // The test tool's messages are answered only when asked for.
-  AllowTestHooks(HasTestHooksSwitch(m_strCmdLine));
+  program.AllowTestHooks(m_strCmdLine);
   SetClientType(kUserClientType);
   UpdateHelpLocation();
-  // The one palette of the program: the splash picture's colours.
-  CBitmap picture;
-  picture.LoadBitmap(IDB_SPLASH, &m_palette);
-  if (!m_bAutomation) {
-    auto* pSplash = new CSplashThread(&m_palette);
-    if (!pSplash->CreateThread())
-      delete pSplash;
-  }
+  program.ShowSplash(m_palette, !m_bAutomation);
 
   // Workflow that reaches beyond the program asks the user through this.
   SetWorkflowConsentPrompt(&WorkflowConsentDialog());
   m_pSessionMgr = new CQDKSessionMgr;
-  SetLoginOwner(std::make_unique<CQDKLoginOwner>());
+  SetLoginOwner(program.MakeLoginOwner());
   CZQStatusList status;
   if (!m_pSessionMgr->CreateSession(0, nullptr, !m_bAutomation, IsApiLoggingAsked(), status)) {
     CString text;
@@ -113,38 +100,34 @@ BOOL CUserApp::InitInstance()
       text += "\n\n";
       text += static_cast<const char*>(reasons);
     }
-    CSplashThread::Close();
+    program.CloseSplash();
     AfxMessageBox(text, MB_OK | MB_ICONERROR);
     return FALSE;
   }
 
-  auto* pFrame = new CUserMainFrame;
-  if (!pFrame->LoadFrame(IDR_USER_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
-    delete pFrame;
+  CFrameWnd* pFrame = program.MakeMainFrame();
+  if (!pFrame)
     return FALSE;
-  }
   m_pMainWnd = pFrame;
-  g_pFormTemplate = std::make_unique<CFormWindowTemplate>(IDR_USER_FORMMENU, IDR_USER_FORMACCEL);
-  g_pFormTemplate->GetTemplate().LoadTemplate();
-  g_pFormWindows = std::make_unique<CFormWindows>(*g_pFormTemplate, nullptr);
+  program.MakeFormWindows();
   SetSymbolSession(new CUsrSymbolSession(AfxGetInstanceHandle(), pFrame->m_hWnd));
   InstallTableSymbolMakers();
   InstallViewSymbolMakers();
   SetFormEventRunner(&GetFormWorkflowRunner());
-  SetFormMainWindow(pFrame);
+  SetFormMainWindow(dynamic_cast<CFormMainWindow*>(pFrame));
   // Started for automation the program stays unseen until a client shows
   // it.
   if (!m_bAutomation) {
     pFrame->ShowWindow(m_nCmdShow);
     pFrame->UpdateWindow();
     Login(true);
-    RestoreWindowLayout(nullptr);
+    program.RestoreWindows();
     if (!command.m_strFileName.IsEmpty())
       OpenTaskFile(command.m_strFileName);
   }
   RegisterRunningAppObject();
-  // The start-up is over: its splash goes with it, whatever its time says.
-  CSplashThread::Close();
+  // The start-up is over: its splash goes with it.
+  program.CloseSplash();
   return TRUE;
 }
 
@@ -152,8 +135,8 @@ int CUserApp::ExitInstance()
 {
   StopComServer();
   SetFormEventRunner(nullptr);
-  g_pFormWindows.reset();
-  g_pFormTemplate.reset();
+  if (m_pProgram)
+    m_pProgram->EndFormWindows();
   delete m_pSymbolSession;
   m_pSymbolSession = nullptr;
   CleanUpZWUtilHelpFile();
@@ -184,7 +167,7 @@ bool CUserApp::Login(bool bAutomatic)
   CLoginCommand command(m_pLoginOwner.get(), user, password, 1, bAutomatic ? 1 : 0, m_pMainWnd, 0);
   int ok = command.BeginCommand();
   // An Exit given while the login ran destroyed the main window.
-  return ok != 0 && MainFrame();
+  return ok != 0 && MainWindow();
 }
 
 bool CUserApp::BeginLogin(const CString& user, const CString& password, const CString& home, bool)
@@ -193,14 +176,11 @@ bool CUserApp::BeginLogin(const CString& user, const CString& password, const CS
   CUserWorkspace* pWorkspace = pSession ? pSession->GetWorkspace() : nullptr;
   if (!pWorkspace)
     return false;
-  CUserMainFrame* pFrame = MainFrame();
+  CAppMainWindow* pFrame = MainWindow();
   if (pWorkspace->GetServerList().GetCount() > 0) {
     // A new login replaces the current one.
-    if (pFrame) {
-      pFrame->SaveToolbars();
-      if (!pFrame->CloseAllChildren(true))
-        return false;
-    }
+    if (pFrame && !pFrame->CloseForNewLogin())
+      return false;
     CZQStatusList status;
     pWorkspace->Terminate(status);
     if (!pWorkspace->Initialize(status, 3, 1, !IsApiLoggingAsked()))
@@ -227,7 +207,7 @@ void CUserApp::EndLogin(bool bLoggedIn)
   // The login may have replaced the servers whose alerts are listed.
   if (CAlertList* pAlerts = GetAlertList())
     pAlerts->MarkAlertFormListStale();
-  CUserMainFrame* pFrame = MainFrame();
+  CAppMainWindow* pFrame = MainWindow();
   CAppAdapter* pSession = GetDefaultSession();
   CUserWorkspace* pWorkspace = pSession ? pSession->GetWorkspace() : nullptr;
   auto* pQdk = dynamic_cast<CQDKSession*>(pSession);
@@ -241,15 +221,9 @@ void CUserApp::EndLogin(bool bLoggedIn)
   // window of a form made an empty recent list that the exit wrote over
   // the user's file.
   pWorkspace->ReloadUserFiles(true);
-  pFrame->SetUserPane(pWorkspace->GetUserName());
-  int nShow = -1;
-  RestoreMainFrameLayout(&nShow, nullptr);
+  const int nShow = pFrame->ShowLogin(pWorkspace->GetUserName());
   if (nShow != -1)
     m_nCmdShow = nShow;
-  ZDockState state(GetPreferenceSet());
-  state.Load("Toolbars");
-  if (state.m_arrBarInfo.GetSize() > 0)
-    pFrame->SetDockState(state);
   CGNString user(pWorkspace->GetUserName());
   CAppEnv::SetLastUserLoggedIn(user);
   bool bForbidden = false;

@@ -7,8 +7,8 @@
 
 #include "afxdoc.h"
 #include "afxview.h"
+#include "appsessions.h"
 #include "csworkspace.h"
-#include "userapp.h"
 
 namespace {
 
@@ -139,6 +139,6 @@ void CQDKSessionMgr::CloseAllSessions()
 
 void CQDKSessionMgr::PublishDefault() const
 {
-  if (CUserApp* pApp = GetUserApp())
-    pApp->SetDefaultSession(GetDefaultSession());
+  if (CAppSessions* pSessions = GetAppSessions())
+    pSessions->SetDefaultSession(GetDefaultSession());
 }

@@ -1,6 +1,7 @@
-// The application's services that need the program's windows or texts:
-// the mail library and the about box.
-#include "mainframeres.h"
+// The application's own services the windows ask for: the mail library,
+// the about box, and the test tool's wait and break poll, which the main
+// window answers (appmainwindow.h).
+#include "appmainwindow.h"
 #include "userapp.h"
 #include "zabout.h"
 #include "zquserres.h"
@@ -26,4 +27,16 @@ void CUserApp::ShowAboutBox()
   // picture's place empty on its captionless face.
   CAboutDlg about(CGNString(name), major, minor, language, nullptr, nullptr, CGNString());
   about.DoModal();
+}
+
+int CUserApp::WaitForTester()
+{
+  auto* pFrame = dynamic_cast<CAppMainWindow*>(m_pMainWnd);
+  return pFrame ? pFrame->WaitForTester() : 1;
+}
+
+bool CUserApp::PollTesterBreak()
+{
+  auto* pFrame = dynamic_cast<CAppMainWindow*>(m_pMainWnd);
+  return pFrame && pFrame->PollTesterBreak();
 }

@@ -1,17 +1,14 @@
-// The application's form-type windows as the sessions see them: the
-// active one, the views of a session (MDI children of the main window and
-// the session's running dialog forms), the adapters of its form windows by
-// mode, and the registry of windows by name.
+// The form-type windows as the sessions see them (see formviews.h).
+#include "formviews.h"
+
 #include <algorithm>
 
 #include "afxmdi.h"
-#include "dlgschema.h"
+#include "appsessions.h"
 #include "formdoc.h"
 #include "formview.h"
 #include "qdkadapter.h"
-#include "qdkdialog.h"
 #include "qdksession.h"
-#include "userapp.h"
 
 namespace {
 
@@ -44,38 +41,40 @@ bool BelongsTo(CMDISchemaView* pView, CAppAdapter* pSession)
   return pDoc && pSession && pDoc->GetSession() == pSession;
 }
 
+CWnd* MainWindow()
+{
+  CWinApp* pApp = AfxGetApp();
+  return pApp ? pApp->m_pMainWnd : nullptr;
+}
+
 }  // namespace
 
-CQDKSchemaAdapter* CUserApp::GetActiveSchemaAdapter()
+CQDKSchemaAdapter* CFormViews::GetActiveSchemaAdapter()
 {
-  auto* pFrame = dynamic_cast<CMDIFrameWnd*>(m_pMainWnd);
+  auto* pFrame = dynamic_cast<CMDIFrameWnd*>(MainWindow());
   CMDIChildWnd* pChild = pFrame ? pFrame->MDIGetActive() : nullptr;
   CMDISchemaView* pView = pChild ? FindSchemaView(pChild->m_hWnd) : nullptr;
   return pView ? pView->GetSchemaAdapter() : nullptr;
 }
 
-void CUserApp::GetOpenViews(std::vector<CMDISchemaView*>& views) { GetViewsOfSession(views, GetDefaultSession()); }
+void CFormViews::GetOpenViews(std::vector<CMDISchemaView*>& views)
+{
+  CAppSessions* pSessions = GetAppSessions();
+  GetViewsOfSession(views, pSessions ? pSessions->GetDefaultSession() : nullptr);
+}
 
-void CUserApp::GetViewsOfSession(std::vector<CMDISchemaView*>& views, CAppAdapter* pSession)
+void CFormViews::GetViewsOfSession(std::vector<CMDISchemaView*>& views, CAppAdapter* pSession)
 {
   views.clear();
-  if (HWND hClient = MdiClientOf(m_pMainWnd))
+  if (HWND hClient = MdiClientOf(MainWindow()))
     for (HWND h = ::GetWindow(hClient, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT))
       if (CMDISchemaView* pView = FindSchemaView(h); BelongsTo(pView, pSession))
         views.push_back(pView);
-  auto* pQdk = dynamic_cast<CQDKSession*>(pSession);
-  if (!pQdk)
-    return;
-  CDialogList& dialogs = pQdk->GetDialogList();
-  for (int i = 0; i < dialogs.GetCount(); ++i) {
-    CQdkDialog* pDialog = dialogs.GetItem(i);
-    CDlgSchemaDoc* pDoc = pDialog ? pDialog->GetDocument() : nullptr;
-    if (CMDISchemaView* pView = pDoc ? pDoc->GetView() : nullptr)
-      views.push_back(pView);
-  }
+  if (auto* pQdk = dynamic_cast<CQDKSession*>(pSession))
+    pQdk->GetDialogViews(views);
 }
 
-void CUserApp::GetFormWindowAdapters(CGNList& windows, CAppAdapter* pSession, int nMode)
+void CFormViews::GetFormWindowAdapters(CGNList& windows, CAppAdapter* pSession, int nMode)
 {
   std::vector<CMDISchemaView*> views;
   GetViewsOfSession(views, pSession);
@@ -89,12 +88,12 @@ void CUserApp::GetFormWindowAdapters(CGNList& windows, CAppAdapter* pSession, in
   }
 }
 
-bool CUserApp::RegisterWindow(const CSchemaAdapter& window, const char* pszName, const char* pszParent)
+bool CFormViews::RegisterWindow(const CSchemaAdapter& window, const char* pszName, const char* pszParent)
 {
   return m_schemaWnds.Add(pszName, pszParent ? pszParent : "", long(window.GetNumber())) != nullptr;
 }
 
-void CUserApp::UnregisterWindow(const CSchemaAdapter& window)
+void CFormViews::UnregisterWindow(const CSchemaAdapter& window)
 {
   for (int i = m_schemaWnds.GetCount() - 1; i >= 0; --i) {
     CSchemaWnd* pEntry = m_schemaWnds.GetItem(i);
@@ -105,7 +104,7 @@ void CUserApp::UnregisterWindow(const CSchemaAdapter& window)
   }
 }
 
-CQDKSchemaAdapter* CUserApp::FindWindowByNumber(CAppAdapter* pSession, long number)
+CQDKSchemaAdapter* CFormViews::FindWindowByNumber(CAppAdapter* pSession, long number)
 {
   std::vector<CMDISchemaView*> views;
   GetViewsOfSession(views, pSession);
