@@ -90,7 +90,9 @@ class ZCMN_API OSLocalPreferenceSet : public IZQPreferenceSet {
                           const char* file) override;
   long Reload(void* context, unsigned char flag, ZQStatusList& status) override;
 
-  // The whole text of one section, lines joined by LF; 1 when the file was
-  // read, 0 when it is missing or unreadable (value unchanged).
+  // The whole text of one section, lines joined by LF, each key's value as
+  // a read of the key gives it (but for a value holding a line break, which
+  // keeps its stored form: one line per key); 1 when the file was read, 0
+  // when it is missing or unreadable (value unchanged).
   long GetPreferenceSectionValueFromIni(const char* section, CGNString& value, const char* file);
 };
