@@ -1,6 +1,8 @@
 // Named settings in private ini files, the system ini file and the registry
 // under HKEY_CURRENT_USER, and the preference-set interface over them.
-// Programs never call the profile or registry functions themselves.
+// Programs never call the profile or registry functions themselves. Ini
+// values are stored one way (iniformat.h), which the class layer's own
+// profile functions share, so each reads what the other wrote.
 #pragma once
 
 #include "zcmnapi.h"
@@ -24,6 +26,7 @@ ZCMN_API int OSSetConfig(const CGNString& value, const CGNString& section, const
                          const CGNString& file);
 ZCMN_API int OSSetConfig(const int& value, const CGNString& section, const CGNString& key,
                          const CGNString& file);
+// Removes a key, or the whole section when key is null; 1 done, 0 not.
 ZCMN_API long OSDeleteKeyConfig(const CGNString& section, const char* key, const CGNString& file);
 
 // The system ini file, its values kept as the private files keep them.
