@@ -106,6 +106,8 @@ class ZWUTL_API CAppEnv {
   // file receives at most 254 characters (a buffer of 255 bytes at least).
   static unsigned char GetWorkflowLogPath(CGNString& home, char* file);
   static unsigned char PromptForLogin(CGNString& home);
-  // Both buffers receive at most 254 characters.
+  // Both buffers receive at most 254 characters. The password is kept in
+  // zq.ini under the same protection as "LastPassword"; one typed there in
+  // the clear is returned and stored protected from then on.
   static unsigned char GetUserAndPassword(CGNString& home, char* user, char* password);
 };

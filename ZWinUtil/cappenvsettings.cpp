@@ -1,7 +1,10 @@
 // Settings of the windowed clients: through the host's preference set when
 // its application object implements one, else through the application's
 // profile; and the three values read from a home folder's zq.ini.
+#include <windows.h>
+
 #include <cstring>
+#include <string>
 
 #include "afxapp.h"
 #include "cappenv.h"
@@ -176,28 +179,31 @@ unsigned char CAppEnv::GetReportPathList(const CGNString& home, CGNStringList& f
 }
 
 unsigned char CAppEnv::GetWorkflowLogPath(CGNString& home, char* file) {
-  CGNString ini = IniFile(home);
-  if (IZQPreferenceSet* prefs = PreferenceSet()) {
-    CGNString value;
-    prefs->GetPreferenceValue("ActiveLinkFile", value, "", "Debug", ini);
-    CopyOut254(file, value);
-  } else {
-    GetPrivateProfileStringA("Debug", "ActiveLinkFile", "", file, 255, ini);
-  }
+  CGNString ini = IniFile(home), value;
+  if (IZQPreferenceSet* prefs = PreferenceSet()) prefs->GetPreferenceValue("ActiveLinkFile", value, "", "Debug", ini);
+  else OSGetConfig(value, "", "Debug", "ActiveLinkFile", ini);
+  CopyOut254(file, value);
   return file[0] != 0;
 }
 
 unsigned char CAppEnv::PromptForLogin(CGNString& home) {
   APPENV_TRACE("PromptForLogin");
   home = IniFile(home);
-  return (unsigned char)GetPrivateProfileIntA("Desktop", "PromptForLogin", 0, home);
+  long prompt = 0;
+  OSGetConfig(prompt, 0, "Desktop", "PromptForLogin", home);
+  return (unsigned char)prompt;
 }
 
 unsigned char CAppEnv::GetUserAndPassword(CGNString& home, char* user, char* password) {
   APPENV_TRACE("GetUserAndPassword");
-  CGNString ini = IniFile(home);
-  GetPrivateProfileStringA("User", "User", "", user, 255, ini);
+  CGNString ini = IniFile(home), name, stored;
+  OSGetConfig(name, "", "User", "User", ini);
+  CopyOut254(user, name);
   if (!user[0]) return 0;
-  GetPrivateProfileStringA("User", "Password", "", password, 255, ini);
+  OSGetConfig(stored, "", "User", "Password", ini);
+  std::string text;
+  appenv::RevealSecret(stored, text, [&](const char* sealed) { return OSSetConfig(CGNString(sealed), "User", "Password", ini) == 1; });
+  CopyOut254(password, text.c_str());
+  SecureZeroMemory(text.data(), text.size());
   return 1;
 }

@@ -1,8 +1,15 @@
 // Registry and win.ini access of the client environment, through the common
-// library's configuration functions.
+// library's configuration functions, and the protection of the passwords
+// it stores.
 #include "cappenvstore.h"
 
+#include <windows.h>
+#include <wincrypt.h>
+
+#include <cstring>
+
 #include "osconfig.h"
+#include "zqcrypt.h"
 
 namespace appenv {
 
@@ -52,6 +59,50 @@ CGNString ReadWinIni(const char* name) {
   CGNString value;
   OSGetSystemConfig(value, CGNString(""), CGNString(kWinIniSection), CGNString(name));
   return value;
+}
+
+// The stored form: the prefix, then the protected bytes in Base64.
+constexpr char kProtectedPrefix[] = "{protected}";
+
+bool ProtectText(const char* text, std::string& stored) {
+  stored.clear();
+  if (!*text) return true;
+  DATA_BLOB in{DWORD(strlen(text)), reinterpret_cast<BYTE*>(const_cast<char*>(text))}, out{};
+  if (!CryptProtectData(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out)) return false;
+  std::string base64(4 * ((size_t(out.cbData) + 2) / 3) + 1, '\0');
+  bool ok = Base64Encode(out.pbData, out.cbData, nullptr, base64.data()) == 0;
+  SecureZeroMemory(out.pbData, out.cbData);
+  LocalFree(out.pbData);
+  if (ok) stored = kProtectedPrefix + std::string(base64.c_str());
+  return ok;
+}
+
+namespace {
+
+bool UnprotectText(const char* base64, std::string& text) {
+  const size_t length = strlen(base64);
+  std::string bytes(length, '\0');
+  uint32_t count = Base64DecodeInto(base64, length, reinterpret_cast<unsigned char*>(bytes.data()), bytes.size());
+  if (count > bytes.size()) return false;
+  DATA_BLOB in{count, reinterpret_cast<BYTE*>(bytes.data())}, out{};
+  if (!CryptUnprotectData(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out)) return false;
+  text.assign(reinterpret_cast<const char*>(out.pbData), out.cbData);
+  SecureZeroMemory(out.pbData, out.cbData);
+  LocalFree(out.pbData);
+  return true;
+}
+
+}  // namespace
+
+bool RevealSecret(const CGNString& stored, std::string& text, const std::function<bool(const char*)>& store) {
+  text.clear();
+  const char* value = stored;
+  if (strncmp(value, kProtectedPrefix, strlen(kProtectedPrefix)) == 0)
+    return UnprotectText(value + strlen(kProtectedPrefix), text);
+  text = value;
+  std::string sealed;
+  if (!text.empty() && ProtectText(text.c_str(), sealed)) store(sealed.c_str());
+  return true;
 }
 
 }  // namespace appenv

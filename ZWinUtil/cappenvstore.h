@@ -3,6 +3,9 @@
 // win.ini section "ZQUser". Names are formatted with one entry number.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "genstr.h"
 #include "ztrace.h"
 
@@ -28,6 +31,17 @@ bool UserKey(const CGNString& user, CGNString& subKey);
 
 // win.ini's "ZQUser"; the empty text when missing.
 CGNString ReadWinIni(const char* name);
+
+// Passwords are stored under the Windows user's data protection, never in
+// the clear. ProtectText gives the stored form of a text (empty for an
+// empty text); false when the text cannot be protected.
+bool ProtectText(const char* text, std::string& stored);
+// The text of a stored password. A protected one is unprotected (false
+// when it cannot be: another Windows user's or machine's). One stored in
+// the clear, before protection or typed into a file by hand, is given as
+// it stands and handed protected to `store`, so that it is kept so from
+// then on.
+bool RevealSecret(const CGNString& stored, std::string& text, const std::function<bool(const char*)>& store);
 
 }  // namespace appenv
 

@@ -3,7 +3,6 @@
 // ends it.
 #include <windows.h>
 #include <iphlpapi.h>
-#include <wincrypt.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -44,43 +43,6 @@ uint32_t UserSecretSeed(const CGNString& user) {
 void CopyOut(char* out, const CGNString& text, size_t size) {
   strncpy(out, text, size - 1);
   out[size - 1] = 0;
-}
-
-// "LastPassword" is kept under the Windows user's data protection: the
-// prefix, then the protected bytes in Base64. A value without the prefix
-// was written before protection and is moved under it when first read.
-constexpr char kProtectedPrefix[] = "{protected}";
-
-bool ProtectText(const char* text, std::string& stored) {
-  stored.clear();
-  if (!*text) return true;
-  DATA_BLOB in{DWORD(strlen(text)), reinterpret_cast<BYTE*>(const_cast<char*>(text))}, out{};
-  if (!CryptProtectData(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out)) return false;
-  std::string base64(4 * ((size_t(out.cbData) + 2) / 3) + 1, '\0');
-  bool ok = Base64Encode(out.pbData, out.cbData, nullptr, base64.data()) == 0;
-  SecureZeroMemory(out.pbData, out.cbData);
-  LocalFree(out.pbData);
-  if (ok) stored = kProtectedPrefix + std::string(base64.c_str());
-  return ok;
-}
-
-// False when the value cannot be unprotected (another user's or machine's).
-bool UnprotectText(const CGNString& stored, std::string& text) {
-  const char* base64 = static_cast<const char*>(stored) + strlen(kProtectedPrefix);
-  const size_t length = strlen(base64);
-  std::string bytes(length, '\0');
-  uint32_t count = Base64DecodeInto(base64, length, reinterpret_cast<unsigned char*>(bytes.data()), bytes.size());
-  if (count > bytes.size()) return false;
-  DATA_BLOB in{count, reinterpret_cast<BYTE*>(bytes.data())}, out{};
-  if (!CryptUnprotectData(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out)) return false;
-  text.assign(reinterpret_cast<const char*>(out.pbData), out.cbData);
-  SecureZeroMemory(out.pbData, out.cbData);
-  LocalFree(out.pbData);
-  return true;
-}
-
-bool IsProtected(const CGNString& stored) {
-  return strncmp(stored, kProtectedPrefix, strlen(kProtectedPrefix)) == 0;
 }
 
 }  // namespace
@@ -238,13 +200,7 @@ unsigned char CAppEnv::GetLastUserAndPassword(char* user, char* password) {
   CGNString key, stored;
   bool found = UserKey(name, key) && Read(key, "LastPassword", stored);
   std::string text;
-  if (found && IsProtected(stored)) {
-    found = UnprotectText(stored, text);
-  } else {
-    text = static_cast<const char*>(stored);
-    std::string moved;
-    if (found && !text.empty() && ProtectText(text.c_str(), moved)) Write(key, "LastPassword", moved.c_str());
-  }
+  if (found) found = RevealSecret(stored, text, [&](const char* sealed) { return Write(key, "LastPassword", sealed); });
   CopyOut(password, CGNString(found ? text.c_str() : ""), kLastLoginBytes);
   SecureZeroMemory(text.data(), text.size());
   return found;

@@ -8,13 +8,12 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <vector>
 
+#include "iniformat.h"
 #include "mbutil.h"
 #include "osfile.h"
 #include "winhandle.h"
@@ -22,11 +21,6 @@
 namespace {
 
 constexpr DWORD kValueBuffer = 1024;
-// The longest value line the profile functions keep whole is 32766 bytes
-// (a longer one reads back as a byte or two): longer stored values are
-// refused, and a read buffer never needs more than kMaxValue.
-constexpr size_t kMaxStored = 32766;
-constexpr size_t kMaxValue = 32768;
 constexpr size_t kMaxKeyPath = 1023;
 
 // "base\sub", or base alone when sub is empty; false when over 1023 bytes.
@@ -44,122 +38,34 @@ zq::UniqueHKey OpenUserKey(const CGNString& base, const CGNString& sub, REGSAM a
   return key;
 }
 
-// A key as the profile functions must be given it; a null key (which those
-// functions read as "every key") stays null.
-class ProfileKey {
- public:
-  const char* c_str() const { return m_null ? nullptr : m_text.c_str(); }
-
-  // The profile format ends a key at its first "=", reads a line starting
-  // with "[" as a section and one starting with ";" as a note, and trims a
-  // key's outer blanks: such a key is stored with "=" as "%3D" (and "%" as
-  // "%25", so the form reads back one way), a leading "[" or ";" and outer
-  // blanks as "%5B", "%3B" and "%20"; every other key as it stands.
-  static ProfileKey Of(const char* key) {
-    ProfileKey stored(key);
-    const std::string& text = stored.m_text;
-    if (text.empty() || (text.find('=') == std::string::npos && text[0] != '[' && text[0] != ';' &&
-                         text[0] != ' ' && text.back() != ' '))
-      return stored;
-    const size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
-    std::string escaped;
-    for (size_t i = 0; i < text.size(); ++i) {
-      const char c = text[i];
-      if (c == '=') escaped += "%3D";
-      else if (c == '%') escaped += "%25";
-      else if (c == ' ' && (i < first || i > last)) escaped += "%20";
-      else if (i == 0 && c == '[') escaped += "%5B";
-      else if (i == 0 && c == ';') escaped += "%3B";
-      else escaped += c;
-    }
-    stored.m_text = escaped;
-    return stored;
-  }
-
- private:
-  explicit ProfileKey(const char* text) : m_text(text ? text : ""), m_null(text == nullptr) {}
-  std::string m_text;
-  bool m_null;
-};
-
-// A line break would split a key or section into lines the file reads as
-// other keys or sections: such a write is refused.
-bool OneLine(const char* text) { return !text || !strpbrk(text, "\r\n"); }
-
-// The profile functions trim a value's outer blanks and take one pair of
-// outer quotes off, and a line break ends it. So a value is stored with CR
-// and LF as "%0D" and "%0A" (and a "%" that would begin one of those or
-// "%25" as "%25"), and inside double quotes when its first or last byte
-// could be trimmed or it stands in a pair of quotes. Every other value is
-// stored as it stands, so files written before read as they always have,
-// but for a value holding one of the three escapes (a separator stored as
-// "' '" still reads as one blank).
-bool TrimmedByProfile(unsigned char c) { return c <= ' ' || c == 0x7f || c >= 0x80; }
-
-bool EscapeAt(const char* text) {
-  return strncmp(text, "%25", 3) == 0 || strncmp(text, "%0A", 3) == 0 || strncmp(text, "%0D", 3) == 0;
-}
-
-std::string StoredValue(const char* value) {
-  std::string stored;
-  for (const char* p = value; *p; ++p) {
-    if (*p == '\r') stored += "%0D";
-    else if (*p == '\n') stored += "%0A";
-    else if (*p == '%' && EscapeAt(p)) stored += "%25";
-    else stored += *p;
-  }
-  if (stored.empty()) return stored;
-  const char first = stored.front(), last = stored.back();
-  const bool quoted = stored.size() >= 2 && (first == '"' || first == '\'') && last == first;
-  if (quoted || TrimmedByProfile(first) || TrimmedByProfile(last)) stored = '"' + stored + '"';
-  return stored;
-}
-
-std::string ReadValue(const char* stored) {
-  std::string value;
-  for (const char* p = stored; *p; ++p) {
-    if (*p == '%' && EscapeAt(p)) {
-      value += p[1] == '2' ? '%' : p[2] == 'A' ? '\n' : '\r';
-      p += 2;
-    } else {
-      value += *p;
-    }
-  }
-  return value;
-}
-
-// A value of an ini file, or of the system ini file when file is null. A
-// missing key reads as a lone LF, which no stored value reads as (its line
-// feeds are escaped): the caller's default is then handed back as given,
-// where the profile functions would trim its trailing blanks.
+// A value of an ini file, or of the system ini file when file is null; the
+// caller's default, as given, when the key is missing.
 CGNString ReadProfileValue(const char* defaultValue, const char* section, const char* key,
                            const char* file) {
-  std::vector<char> buffer(kValueBuffer);
-  for (;;) {
-    const DWORD size = DWORD(buffer.size());
-    const DWORD length =
-        file ? GetPrivateProfileStringA(section, key, "\n", buffer.data(), size, file)
-             : GetProfileStringA(section, key, "\n", buffer.data(), size);
-    if (length + 1 < size || size >= kMaxValue) break;
-    buffer.resize(std::min(buffer.size() * 4, kMaxValue));
-  }
-  if (strcmp(buffer.data(), "\n") == 0) return CGNString(defaultValue);
-  return CGNString(ReadValue(buffer.data()).c_str());
+  std::string value;
+  return zqini::ReadValue(file, section, key, value) ? CGNString(value.c_str()) : CGNString(defaultValue);
 }
 
-int WriteProfileValue(const char* value, const char* section, const char* key, const char* file) {
-  if (!OneLine(section) || !OneLine(key)) {
-    SetLastError(ERROR_INVALID_DATA);
-    return 0;
+// The lines of a section with each value as a read of its key gives it; a
+// value holding a line break keeps its stored form, so that every key stays
+// one line. Notes, keys and lines without "=" stay as they are.
+std::string SectionLinesAsRead(const std::string& lines) {
+  std::string text;
+  for (size_t start = 0; start < lines.size();) {
+    const size_t lf = lines.find('\n', start);
+    const size_t end = lf == std::string::npos ? lines.size() : lf;
+    std::string line = lines.substr(start, end - start);
+    const char* equals = mbstrchr(line.c_str(), '=');
+    if (equals && line[0] != ';') {
+      const size_t key = size_t(equals - line.c_str()) + 1;
+      const std::string value = zqini::LineValue(line.substr(key));
+      if (value.find_first_of("\r\n") == std::string::npos) line = line.substr(0, key) + value;
+    }
+    text += line;
+    if (lf != std::string::npos) text += '\n';
+    start = end + 1;
   }
-  const std::string stored = StoredValue(value ? value : "");
-  if (stored.size() > kMaxStored) {
-    SetLastError(ERROR_INVALID_DATA);
-    return 0;
-  }
-  const BOOL done = file ? WritePrivateProfileStringA(section, key, stored.c_str(), file)
-                         : WriteProfileStringA(section, key, stored.c_str());
-  return done ? 1 : 0;
+  return text;
 }
 
 CGNString IntText(long value) {
@@ -172,7 +78,7 @@ CGNString IntText(long value) {
 
 long OSGetConfig(CGNString& value, const CGNString& defaultValue, const CGNString& section,
                  const CGNString& key, const CGNString& file) {
-  value = ReadProfileValue(defaultValue, section, ProfileKey::Of(key).c_str(), file);
+  value = ReadProfileValue(defaultValue, section, key, file);
   return 1;
 }
 
@@ -186,7 +92,7 @@ long OSGetConfig(long& value, long defaultValue, const CGNString& section, const
 
 int OSSetConfig(const CGNString& value, const CGNString& section, const CGNString& key,
                 const CGNString& file) {
-  return WriteProfileValue(value, section, ProfileKey::Of(key).c_str(), file);
+  return zqini::WriteValue(file, section, key, value) ? 1 : 0;
 }
 
 int OSSetConfig(const int& value, const CGNString& section, const CGNString& key,
@@ -195,7 +101,7 @@ int OSSetConfig(const int& value, const CGNString& section, const CGNString& key
 }
 
 long OSDeleteKeyConfig(const CGNString& section, const char* key, const CGNString& file) {
-  return WritePrivateProfileStringA(section, ProfileKey::Of(key).c_str(), nullptr, file) ? 1 : 0;
+  return zqini::Remove(file, section, key) ? 1 : 0;
 }
 
 int OSGetSystemConfig(CGNString& value, const CGNString& defaultValue, const CGNString& section,
@@ -205,7 +111,7 @@ int OSGetSystemConfig(CGNString& value, const CGNString& defaultValue, const CGN
 }
 
 int OSSetSystemConfig(const CGNString& value, const CGNString& section, const CGNString& key) {
-  return WriteProfileValue(value, section, key, nullptr);
+  return zqini::WriteValue(nullptr, section, key, value) ? 1 : 0;
 }
 
 int OSGetSystemConfigReg(CGNString& value, const CGNString& defaultValue, const CGNString& subKey,
@@ -345,7 +251,7 @@ long OSLocalPreferenceSet::GetPreferenceSectionValueFromIni(const char* section,
           }
         }
         if (stop == nullptr) stop = start + strlen(start);
-        if (stop > start) text.CopyNBytes(start, static_cast<unsigned int>(stop - start));
+        if (stop > start) text = SectionLinesAsRead(std::string(start, stop)).c_str();
       }
       value = text;
       break;

@@ -1,6 +1,8 @@
 // Named settings in private ini files, the system ini file and the registry
 // under HKEY_CURRENT_USER, and the preference-set interface over them.
-// Programs never call the profile or registry functions themselves.
+// Programs never call the profile or registry functions themselves. Ini
+// values are stored one way (iniformat.h), which the class layer's own
+// profile functions share, so each reads what the other wrote.
 #pragma once
 
 #include "zcmnapi.h"
@@ -24,6 +26,7 @@ ZCMN_API int OSSetConfig(const CGNString& value, const CGNString& section, const
                          const CGNString& file);
 ZCMN_API int OSSetConfig(const int& value, const CGNString& section, const CGNString& key,
                          const CGNString& file);
+// Removes a key, or the whole section when key is null; 1 done, 0 not.
 ZCMN_API long OSDeleteKeyConfig(const CGNString& section, const char* key, const CGNString& file);
 
 // The system ini file, its values kept as the private files keep them.
@@ -90,7 +93,9 @@ class ZCMN_API OSLocalPreferenceSet : public IZQPreferenceSet {
                           const char* file) override;
   long Reload(void* context, unsigned char flag, ZQStatusList& status) override;
 
-  // The whole text of one section, lines joined by LF; 1 when the file was
-  // read, 0 when it is missing or unreadable (value unchanged).
+  // The whole text of one section, lines joined by LF, each key's value as
+  // a read of the key gives it (but for a value holding a line break, which
+  // keeps its stored form: one line per key); 1 when the file was read, 0
+  // when it is missing or unreadable (value unchanged).
   long GetPreferenceSectionValueFromIni(const char* section, CGNString& value, const char* file);
 };

@@ -12,6 +12,7 @@
 #include "afxframe.h"
 #include "afxprint.h"
 #include "afxview.h"
+#include "iniformat.h"
 
 IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
@@ -223,10 +224,8 @@ CString CWinApp::GetProfileString(const char* section, const char* entry, const 
     buf[size] = 0;
     return CString(buf);
   }
-  std::string buf(32768, '\0');
-  DWORD n = GetPrivateProfileStringA(section, entry, def ? def : "", buf.data(), DWORD(buf.size()), m_strProfileName);
-  buf.resize(n);
-  return CString(buf);
+  std::string value;
+  return zqini::ReadValue(m_strProfileName, section, entry, value) ? CString(value) : CString(def);
 }
 
 UINT CWinApp::GetProfileInt(const char* section, const char* entry, int def) {
@@ -249,7 +248,8 @@ BOOL CWinApp::WriteProfileString(const char* section, const char* entry, const c
     RegCloseKey(hk);
     return rc == ERROR_SUCCESS || (!value && rc == ERROR_FILE_NOT_FOUND);
   }
-  return WritePrivateProfileStringA(section, entry, value, m_strProfileName);
+  if (!entry || !value) return zqini::Remove(m_strProfileName, section, entry);
+  return zqini::WriteValue(m_strProfileName, section, entry, value);
 }
 
 BOOL CWinApp::WriteProfileInt(const char* section, const char* entry, int value) {

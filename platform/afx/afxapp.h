@@ -124,6 +124,10 @@ class AFX_API CWinApp : public CWinThread {
   // Reads the recent-file list (`mru` entries) from the settings.
   void LoadStdProfileSettings(UINT mru = 4);
   void SaveStdProfileSettings();
+  // Settings in the registry key or in the settings file, where they are
+  // kept as the suite's ini layer keeps them, so that a value reads back
+  // exactly as written (line breaks, outer blanks and quotes included). A
+  // null entry or value removes the section or the entry.
   CString GetProfileString(const char* section, const char* entry, const char* def = nullptr);
   UINT GetProfileInt(const char* section, const char* entry, int def);
   BOOL WriteProfileString(const char* section, const char* entry, const char* value);

@@ -3,6 +3,7 @@
 // and the settings through a preference set and through the profile.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -477,6 +478,46 @@ TEST(AppEnvSettings, ZQIniValuesOfAHomeFolder) {
     EXPECT_EQ(1, CAppEnv::GetWorkflowLogPath(home2, file));
     EXPECT_EQ(254u, strlen(file));
   }
+}
+
+// A password typed into zq.ini in the clear is read, then kept protected as
+// "LastPassword" is: the file never holds it in the clear again, and it
+// reads the same. One that cannot be unprotected (another Windows user's)
+// reads empty and is left as it is.
+TEST(AppEnvSettings, TheZQIniPasswordIsKeptProtected) {
+  zwutltest::TestApp app;
+  const std::string dir = zqtest::ScratchDir(), ini = dir + "\\zq.ini";
+  DeleteFileA(ini.c_str());
+  WritePrivateProfileStringA("User", "User", "joe", ini.c_str());
+  auto fileBytes = [&] {
+    std::ifstream in(ini, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  };
+  static const char* const kTyped[] = {"clear pw!", "p=w; \"x\"-1"};
+  for (const char* typed : kTyped) {
+    SCOPED_TRACE(typed);
+    WritePrivateProfileStringA("User", "Password", typed, ini.c_str());
+    for (int read = 0; read < 2; ++read) {
+      char user[255], password[255];
+      memset(password, 'z', sizeof password);
+      CGNString home(dir.c_str());
+      EXPECT_EQ(1, CAppEnv::GetUserAndPassword(home, user, password));
+      EXPECT_STREQ("joe", user);
+      EXPECT_STREQ(typed, password);
+      const std::string bytes = fileBytes();
+      EXPECT_EQ(std::string::npos, bytes.find(typed)) << bytes;
+      EXPECT_NE(std::string::npos, bytes.find("Password={protected}")) << bytes;
+    }
+  }
+  WritePrivateProfileStringA("User", "Password", "{protected}AAAA", ini.c_str());
+  char user[255], password[255] = "sentinel";
+  CGNString home(dir.c_str());
+  EXPECT_EQ(1, CAppEnv::GetUserAndPassword(home, user, password));
+  EXPECT_STREQ("", password);
+  EXPECT_NE(std::string::npos, fileBytes().find("Password={protected}AAAA\r\n"));
+  DeleteFileA(ini.c_str());
 }
 
 }  // namespace appenvtest

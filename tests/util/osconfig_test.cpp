@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "testpaths.h"
 
@@ -120,49 +122,52 @@ TEST_F(IniTest, KeysWithEqualsAndOddKeysReadBack) {
   EXPECT_STREQ(gone, "gone");
 }
 
+// Values the profile functions alone would not give back: each with its
+// stored line (key "K" and its index) where one is given.
+const struct {
+  const char* value;
+  const char* line;
+} kHostileValues[] = {
+    {"x\n[Other]\nk=v", "K0=x%0A[Other]%0Ak=v"},
+    {"x\r", "K1=x%0D"},
+    {"\r\n", "K2=%0D%0A"},
+    {" ", "K3=\" \""},
+    {" | ", "K4=\" | \""},
+    {"  both  ", nullptr},
+    {"\tTab\t", nullptr},
+    {"\x1a", nullptr},
+    {"\"quoted\"", "K8=\"\"quoted\"\""},
+    {"'single'", nullptr},
+    {"\"", "K10=\""},
+    {"'\"", nullptr},
+    {"\"half", nullptr},
+    {"half'", nullptr},
+    {"\"\"", nullptr},
+    {"%0A", "K15=%250A"},
+    {"%25%0D", nullptr},
+    {"100%", "K17=100%"},
+    {"%", nullptr},
+    {"%%0A%", nullptr},
+    {"%0a", "K20=%0a"},
+    {"caf\xe9", nullptr},
+    {"\xa0x\xa0", nullptr},
+    {"=[x]=", nullptr},
+    {"[x]", "K24=[x]"},
+    {";c", nullptr},
+    {"", "K26="},
+    {"a \"b\" c", "K27=a \"b\" c"},
+};
+
 // User text (search strings, labels, names, separators) reads back exactly:
 // the profile functions would trim outer blanks, take a pair of outer quotes
 // off and end a value at a line break, which then read as keys or sections
 // of their own (a value "x\n[Other]\nk=v" made a section). The stored line is
 // the golden form where one is given.
 TEST_F(IniTest, ValuesReadBackExactly) {
-  static const struct {
-    const char* value;
-    const char* line;
-  } kCases[] = {
-      {"x\n[Other]\nk=v", "K0=x%0A[Other]%0Ak=v"},
-      {"x\r", "K1=x%0D"},
-      {"\r\n", "K2=%0D%0A"},
-      {" ", "K3=\" \""},
-      {" | ", "K4=\" | \""},
-      {"  both  ", nullptr},
-      {"\tTab\t", nullptr},
-      {"\x1a", nullptr},
-      {"\"quoted\"", "K8=\"\"quoted\"\""},
-      {"'single'", nullptr},
-      {"\"", "K10=\""},
-      {"'\"", nullptr},
-      {"\"half", nullptr},
-      {"half'", nullptr},
-      {"\"\"", nullptr},
-      {"%0A", "K15=%250A"},
-      {"%25%0D", nullptr},
-      {"100%", "K17=100%"},
-      {"%", nullptr},
-      {"%%0A%", nullptr},
-      {"%0a", "K20=%0a"},
-      {"caf\xe9", nullptr},
-      {"\xa0x\xa0", nullptr},
-      {"=[x]=", nullptr},
-      {"[x]", "K24=[x]"},
-      {";c", nullptr},
-      {"", "K26="},
-      {"a \"b\" c", "K27=a \"b\" c"},
-  };
-  const int count = int(sizeof kCases / sizeof *kCases);
+  const int count = int(sizeof kHostileValues / sizeof *kHostileValues);
   for (int pass = 0; pass < 2; ++pass)
     for (int i = 0; i < count; ++i)
-      ASSERT_EQ(OSSetConfig(CGNString(kCases[i].value), "S", ("K" + std::to_string(i)).c_str(), File()), 1);
+      ASSERT_EQ(OSSetConfig(CGNString(kHostileValues[i].value), "S", ("K" + std::to_string(i)).c_str(), File()), 1);
   FILE* f = fopen(file_.c_str(), "rb");
   ASSERT_NE(f, nullptr);
   std::string raw;
@@ -170,7 +175,7 @@ TEST_F(IniTest, ValuesReadBackExactly) {
   fclose(f);
   EXPECT_EQ(raw.find("[Other]\r"), std::string::npos) << raw;
   for (int i = 0; i < count; ++i) {
-    const auto& c = kCases[i];
+    const auto& c = kHostileValues[i];
     SCOPED_TRACE(i);
     CGNString value("sentinel");
     OSGetConfig(value, "(none)", "S", ("K" + std::to_string(i)).c_str(), File());
@@ -261,6 +266,40 @@ TEST_F(IniTest, SectionTextEdgeCases) {
   value = "unchanged";
   EXPECT_EQ(prefs.GetPreferenceValue("", value, "", "C", file_.c_str()), 1);
   EXPECT_STREQ(value, "");  // header is the last line, no line feed
+}
+
+// A whole section gives each value as a read of its key gives it; a value
+// holding a line break keeps its stored form, so that every key stays one
+// line of the text. Notes and lines without "=" stay as they are.
+TEST_F(IniTest, SectionTextGivesValuesAsRead) {
+  const int count = int(sizeof kHostileValues / sizeof *kHostileValues);
+  for (int i = 0; i < count; ++i)
+    ASSERT_EQ(OSSetConfig(CGNString(kHostileValues[i].value), "S", ("K" + std::to_string(i)).c_str(), File()), 1);
+  OSLocalPreferenceSet prefs;
+  CGNString section;
+  ASSERT_EQ(prefs.GetPreferenceValue("", section, "", "S", file_.c_str()), 1);
+  std::vector<std::string> lines(1);
+  for (const char* p = section; *p; ++p) {
+    if (*p == '\n') lines.emplace_back();
+    else lines.back() += *p;
+  }
+  ASSERT_EQ(int(lines.size()), count + 1) << section;  // the last line ends the file
+  for (int i = 0; i < count; ++i) {
+    const auto& c = kHostileValues[i];
+    SCOPED_TRACE(i);
+    const std::string key = "K" + std::to_string(i);
+    CGNString single;
+    OSGetConfig(single, "(none)", "S", key.c_str(), File());
+    if (strpbrk(c.value, "\r\n")) {
+      EXPECT_EQ(lines[size_t(i)], c.line);
+    } else {
+      EXPECT_EQ(lines[size_t(i)], key + "=" + static_cast<const char*>(single));
+      EXPECT_EQ(std::string(static_cast<const char*>(single)), c.value);
+    }
+  }
+  WriteRaw("[S]\r\nSep=' '\r\nQ=\"a b\"\r\nPlain=  v  \r\n;note = \" n \"\r\nbare\r\n[T]\r\n");
+  ASSERT_EQ(prefs.GetPreferenceValue("", section, "", "S", file_.c_str()), 1);
+  EXPECT_STREQ(section, "Sep= \nQ=a b\nPlain=v\n;note = \" n \"\nbare");
 }
 
 TEST(Registry, RoundTripsUnderCurrentUser) {

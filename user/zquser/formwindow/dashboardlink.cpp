@@ -9,15 +9,16 @@
 
 #include <cstdio>
 
+#include "osconfig.h"
 #include "osdde.h"
 
 namespace {
 
 CGNString WinIniText(const char* pszKey, const char* pszDefault)
 {
-  char text[1024] = {};
-  GetProfileStringA("VISTRELS", pszKey, pszDefault, text, sizeof text);
-  return CGNString(text);
+  CGNString text;
+  OSGetSystemConfig(text, pszDefault, "VISTRELS", pszKey);
+  return text;
 }
 
 CGNString Quoted(const CGNString& text)

@@ -8,6 +8,7 @@
 
 #include "appsessions.h"
 #include "frameinfo.h"
+#include "osconfig.h"
 #include "windowlayout.h"
 
 namespace {
@@ -67,14 +68,14 @@ void MigrateOldWindowLayout(const char* pszFile)
   main.m_rect = CRect(left, top, left + width, top + height);
   main.m_nShowState = ShowStateOfFlags(flags);
   main.m_file = pszFile;
-  ::WritePrivateProfileStringA(kLayoutSection, nullptr, nullptr, pszFile);
+  OSDeleteKeyConfig(kLayoutSection, nullptr, pszFile);
   main.Write();
   // Clearing the old key is what makes the conversion run once.
   CAppSessions* pApp = GetAppSessions();
   if (IZQPreferenceSet* pSet = pApp ? pApp->GetPreferenceSet() : nullptr)
     pSet->SetPreferenceValue("WIN_0", CGNString(""), kOldSection, pszFile);
   else
-    ::WritePrivateProfileStringA(kOldSection, "WIN_0", nullptr, pszFile);
+    OSDeleteKeyConfig(kOldSection, "WIN_0", pszFile);
 
   static const struct {
     const char* section;
@@ -98,7 +99,7 @@ void MigrateOldWindowLayout(const char* pszFile)
       info.m_file = pszFile;
       info.Write();
     }
-    ::WritePrivateProfileStringA(old.section, nullptr, nullptr, pszFile);
+    OSDeleteKeyConfig(old.section, nullptr, pszFile);
   }
   WriteWindowCount(nIndex, pszFile);
 }

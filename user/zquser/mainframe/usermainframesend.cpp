@@ -9,6 +9,7 @@
 #include "mainframeres.h"
 #include "objlistitem.h"
 #include "objlistres.h"
+#include "osconfig.h"
 #include "schemaview.h"
 #include "sendtask.h"
 #include "taskfilewriter.h"
@@ -76,8 +77,8 @@ bool BuildShortcutItem(CMDISchemaView* pView, int nKind, SendTarget& target)
 
 bool IsMailOffered()
 {
-  char value[26] = "";
-  GetProfileStringA("Mail", "MAPI", "0", value, sizeof value);
+  CGNString value;
+  OSGetSystemConfig(value, "0", "Mail", "MAPI");
   return atoi(value) != 0;
 }
 

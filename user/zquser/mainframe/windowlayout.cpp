@@ -18,6 +18,7 @@
 #include "childframe.h"
 #include "formview.h"
 #include "schemaview.h"
+#include "osconfig.h"
 #include "osinfo.h"
 #include "userapp.h"
 #include "usermainframe.h"
@@ -156,9 +157,9 @@ void ReadLayoutValue(const char* pszSection, const char* pszKey, CString& out, c
   out.Empty();
   CUserApp* pApp = GetUserApp();
   if (!pApp) {
-    char buffer[1024];
-    ::GetPrivateProfileStringA(pszSection, pszKey, "", buffer, sizeof buffer, pszFile);
-    out = buffer;
+    CGNString value;
+    OSGetConfig(value, "", pszSection, pszKey, pszFile);
+    out = static_cast<const char*>(value);
     return;
   }
   const CString saved = pApp->m_strProfileName;
@@ -274,7 +275,7 @@ void SaveMainFrameLayout(const char* pszFile)
   CUserApp* pApp = GetUserApp();
   // Local preferences lose the entries of windows no longer open.
   if (pApp && !pApp->HasServerPreferences())
-    ::WritePrivateProfileStringA(kLayoutSection, nullptr, nullptr, file);
+    OSDeleteKeyConfig(kLayoutSection, nullptr, static_cast<const char*>(file));
   CWnd* pMain = AfxGetMainWnd();
   if (!pMain || !pMain->m_hWnd)
     return;
