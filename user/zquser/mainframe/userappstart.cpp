@@ -56,18 +56,34 @@ CUserMainFrame* MainFrame()
 
 }  // namespace
 
-// A start-up step that failed: its message, and the program ends.
-static BOOL FailStartup(UINT nMessage)
+// Set when the start-up failed: the program ends with a failure code.
+static bool g_bStartupFailed = false;
+
+// A start-up step that failed: its message, and the program ends. The
+// message goes to the standard error too, where one is given: without a
+// display the box cannot show (and says nothing of that).
+static BOOL FailStartup(const CString& text)
 {
-  CString text;
-  text.LoadString(nMessage);
+  g_bStartupFailed = true;
   CSplashThread::Close();
+  const CString line = text + "\r\n";
+  DWORD written = 0;
+  WriteFile(GetStdHandle(STD_ERROR_HANDLE), static_cast<const char*>(line), DWORD(line.GetLength()), &written, nullptr);
   AfxMessageBox(text, MB_OK | MB_ICONERROR);
   return FALSE;
 }
 
+static BOOL FailStartup(UINT nMessage)
+{
+  CString text;
+  text.LoadString(nMessage);
+  return FailStartup(text);
+}
+
 BOOL CUserApp::InitInstance()
 {
+  // The program's message boxes carry its title, the main window's.
+  m_strAppName.LoadString(IDR_USER_MAINFRAME);
   CCommandLineInfo command;
   ParseCommandLine(command);
   m_bAutomation = command.m_bRunEmbedded || command.m_bRunAutomated;
@@ -113,16 +129,13 @@ BOOL CUserApp::InitInstance()
       text += "\n\n";
       text += static_cast<const char*>(reasons);
     }
-    CSplashThread::Close();
-    AfxMessageBox(text, MB_OK | MB_ICONERROR);
-    return FALSE;
+    return FailStartup(text);
   }
 
   auto* pFrame = new CUserMainFrame;
-  if (!pFrame->LoadFrame(IDR_USER_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
-    delete pFrame;
-    return FALSE;
-  }
+  // A frame that failed is gone already.
+  if (!pFrame->LoadFrame(IDR_USER_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE))
+    return FailStartup(IDS_USER_NO_WINDOW);
   m_pMainWnd = pFrame;
   g_pFormTemplate = std::make_unique<CFormWindowTemplate>(IDR_USER_FORMMENU, IDR_USER_FORMACCEL);
   g_pFormTemplate->GetTemplate().LoadTemplate();
@@ -165,7 +178,8 @@ int CUserApp::ExitInstance()
     m_pSessionMgr = nullptr;
   }
   StopDdeMacroServer();
-  return CWinApp::ExitInstance();
+  const int code = CWinApp::ExitInstance();
+  return g_bStartupFailed ? 1 : code;
 }
 
 bool CUserApp::Login(bool bAutomatic)
