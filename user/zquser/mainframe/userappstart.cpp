@@ -7,6 +7,7 @@
 #include "afxcomsrv.h"
 #include "alertlist.h"
 #include "cappenv.h"
+#include "centralfiles.h"
 #include "comres.h"
 #include "comserver.h"
 #include "csworkspace.h"
@@ -170,6 +171,7 @@ int CUserApp::ExitInstance()
   delete m_pSymbolSession;
   m_pSymbolSession = nullptr;
   CleanUpZWUtilHelpFile();
+  GetCentralFiles()->EndCentralFiles();
   // The preference set the login handed over goes with the session.
   SetPreferenceSet(nullptr, false);
   if (m_pSessionMgr) {
@@ -215,6 +217,7 @@ bool CUserApp::BeginLogin(const CString& user, const CString& password, const CS
       if (!pFrame->CloseAllChildren(true))
         return false;
     }
+    GetCentralFiles()->EndCentralFiles();
     CZQStatusList status;
     pWorkspace->Terminate(status);
     if (!pWorkspace->Initialize(status, 3, 1, !IsApiLoggingAsked()))
@@ -250,6 +253,7 @@ void CUserApp::EndLogin(bool bLoggedIn)
   pQdk->SetLoggedIn(bLoggedIn ? 1 : 0);
   if (!bLoggedIn)
     return;
+  GetCentralFiles()->BeginCentralFiles();
   // The login threads only connect the servers: the user's search files
   // are read here (the previous user's written first). Unread, the first
   // window of a form made an empty recent list that the exit wrote over
