@@ -109,6 +109,9 @@ BOOL CAboutDlg::OnInitDialog() {
     ::SetMenu(m_hWnd, nullptr);
     BuildInformationText();
   }
+  // Centred on the window it was asked from, at its final size (the
+  // template's own centring is on the screen, at the template's size).
+  CenterWindow();
   if (icon) ::ShowWindow(GetDlgItem(IDC_ZWUTL_ABOUTPICTURE), SW_HIDE);
   UpdateData(FALSE);
   if (savedResource) AfxSetResourceHandle(savedResource);

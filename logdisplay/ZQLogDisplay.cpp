@@ -62,10 +62,8 @@ BOOL CZQLogDisplayApp::InitInstance() {
   AddDocTemplate(m_pDocTemplate);
 
   auto* frame = new CMainFrame;
-  if (!frame->LoadFrame(IDR_MAINFRAME)) {
-    if (!frame->m_hWnd) delete frame;
-    return FALSE;
-  }
+  // A frame that failed is gone already.
+  if (!frame->LoadFrame(IDR_MAINFRAME)) return FALSE;
   m_pMainWnd = frame;
 
   ParseCommandLine(m_cmdInfo);

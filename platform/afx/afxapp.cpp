@@ -337,6 +337,49 @@ BOOL CWinApp::DoPromptFileName(CString& name, UINT title_id, DWORD flags, BOOL o
   return TRUE;
 }
 
+namespace {
+
+// The system centres a message box on the screen; the framework's boxes
+// come up centred on their owner instead, moved as they are activated.
+thread_local HWND t_boxOwner = nullptr;
+thread_local HHOOK t_boxHook = nullptr;
+
+LRESULT CALLBACK CentreBoxOnOwner(int code, WPARAM wp, LPARAM lp) {
+  HHOOK hook = t_boxHook;
+  HWND box = reinterpret_cast<HWND>(wp);
+  if (code == HCBT_ACTIVATE && t_boxOwner && ::GetWindow(box, GW_OWNER) == t_boxOwner) {
+    t_boxOwner = nullptr;
+    CWnd wnd;
+    wnd.Attach(box);
+    wnd.CenterWindow();
+    wnd.Detach();
+  }
+  return CallNextHookEx(hook, code, wp, lp);
+}
+
+// For the span of one box; a box shown from within another's owner keeps
+// the outer one's state.
+class BoxCentring {
+public:
+  explicit BoxCentring(HWND owner) : m_owner(t_boxOwner), m_hook(t_boxHook) {
+    t_boxOwner = owner;
+    t_boxHook = owner ? SetWindowsHookExA(WH_CBT, CentreBoxOnOwner, nullptr, GetCurrentThreadId()) : nullptr;
+  }
+  ~BoxCentring() {
+    if (t_boxHook) UnhookWindowsHookEx(t_boxHook);
+    t_boxOwner = m_owner;
+    t_boxHook = m_hook;
+  }
+  BoxCentring(const BoxCentring&) = delete;
+  BoxCentring& operator=(const BoxCentring&) = delete;
+
+private:
+  HWND m_owner;
+  HHOOK m_hook;
+};
+
+}  // namespace
+
 int CWinApp::DoMessageBox(const char* prompt, UINT type, UINT) {
   // The box belongs to the window the user works in: this thread's active
   // window, else the main window's last active popup (a modal dialog or
@@ -345,6 +388,7 @@ int CWinApp::DoMessageBox(const char* prompt, UINT type, UINT) {
   if (!owner || !::IsWindowVisible(owner)) owner = CWnd::GetSafeOwner(nullptr, nullptr);
   if (owner && !::IsWindowVisible(owner)) owner = nullptr;
   if (!(type & MB_ICONMASK)) type |= MB_ICONEXCLAMATION;
+  BoxCentring centring(owner);
   return MessageBoxA(owner, prompt, m_strAppName, type | MB_SETFOREGROUND);
 }
 

@@ -279,10 +279,8 @@ CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* doc, CFrameWnd*) {
   if (!obj) return nullptr;
   auto* frame = static_cast<CFrameWnd*>(obj);
   if (frame->IsKindOf(RUNTIME_CLASS(CMDIChildWnd))) static_cast<CMDIChildWnd*>(frame)->m_hMenuShared = m_hMenuShared;
-  if (!frame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, AfxGetMainWnd(), &context)) {
-    if (!frame->m_hWnd) delete frame;  // else the window's end deleted it
-    return nullptr;
-  }
+  // A frame that failed is gone already.
+  if (!frame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, AfxGetMainWnd(), &context)) return nullptr;
   return frame;
 }
 

@@ -63,7 +63,11 @@ BOOL CFrameWnd::LoadFrame(UINT id, DWORD style, CWnd* parent, CCreateContext* co
   cs.hwndParent = parent ? parent->m_hWnd : nullptr;
   cs.hInstance = AfxGetInstanceHandle();
   cs.lpCreateParams = context;
-  if (!PreCreateWindow(cs) || !CreateFrame(cs, m_hMenuDefault)) return FALSE;
+  if (!PreCreateWindow(cs)) {
+    PostNcDestroy();
+    return FALSE;
+  }
+  if (!CreateFrame(cs, m_hMenuDefault)) return FALSE;
   if (icon) {
     SendMessage(WM_SETICON, ICON_BIG, LPARAM(icon));
     SendMessage(WM_SETICON, ICON_SMALL, LPARAM(icon));
@@ -76,7 +80,9 @@ BOOL CFrameWnd::CreateFrame(CREATESTRUCTA& cs, HMENU menu) {
   afx_internal::HookWindowCreate(this);
   HWND hwnd = CreateWindowExA(cs.dwExStyle, cs.lpszClass, cs.lpszName, DWORD(cs.style), cs.x, cs.y, cs.cx, cs.cy,
                               cs.hwndParent, menu, cs.hInstance, cs.lpCreateParams);
-  afx_internal::UnhookWindowCreate();
+  // A window made and failed ended the frame as it went (PostNcDestroy);
+  // a frame that never had one ends the same way here.
+  if (!afx_internal::UnhookWindowCreate() && !hwnd) PostNcDestroy();
   return hwnd != nullptr;
 }
 

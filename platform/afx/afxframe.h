@@ -30,7 +30,9 @@ class AFX_API CFrameWnd : public CWnd {
   DECLARE_DYNCREATE(CFrameWnd)
  public:
   // Title (string `id` up to its first newline), menu, accelerators and icon
-  // `id` from the resource chain; creates the window and its client.
+  // `id` from the resource chain; creates the window and its client. False
+  // when it could not: the frame has then ended as one whose window ended
+  // (PostNcDestroy; a frame of the heap is deleted).
   virtual BOOL LoadFrame(UINT id, DWORD style = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, CWnd* parent = nullptr,
                          CCreateContext* context = nullptr);
   CView* GetActiveView() const { return m_pViewActive; }

@@ -113,7 +113,10 @@ CMDIFrameWnd* CMDIChildWnd::GetMDIFrame() const {
 
 BOOL CMDIChildWnd::CreateFrame(CREATESTRUCTA& cs, HMENU) {
   auto* frame = static_cast<CMDIFrameWnd*>(FromHandlePermanent(cs.hwndParent));
-  if (!frame || !frame->m_hWndMDIClient) return FALSE;
+  if (!frame || !frame->m_hWndMDIClient) {
+    PostNcDestroy();
+    return FALSE;
+  }
   MDICREATESTRUCTA mcs{};
   mcs.szClass = cs.lpszClass;
   mcs.szTitle = cs.lpszName;
@@ -123,7 +126,7 @@ BOOL CMDIChildWnd::CreateFrame(CREATESTRUCTA& cs, HMENU) {
   mcs.lParam = LPARAM(cs.lpCreateParams);
   afx_internal::HookWindowCreate(this);
   HWND hwnd = reinterpret_cast<HWND>(::SendMessageA(frame->m_hWndMDIClient, WM_MDICREATE, 0, LPARAM(&mcs)));
-  afx_internal::UnhookWindowCreate();
+  if (!afx_internal::UnhookWindowCreate() && !hwnd) PostNcDestroy();
   return hwnd != nullptr;
 }
 

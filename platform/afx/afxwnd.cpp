@@ -7,6 +7,7 @@
 // children are caught the same way.
 #include "afxwnd.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -57,10 +58,12 @@ void HookWindowCreate(CWnd* wnd) {
   if (!t_hook) t_hook = SetWindowsHookExA(WH_CBT, CbtHook, nullptr, GetCurrentThreadId());
 }
 
-void UnhookWindowCreate() {
+bool UnhookWindowCreate() {
+  const bool taken = !t_pending;
   t_pending = nullptr;
   if (t_hook) UnhookWindowsHookEx(t_hook);
   t_hook = nullptr;
+  return taken;
 }
 
 }  // namespace afx_internal
@@ -178,11 +181,21 @@ int CWnd::MessageBox(const char* text, const char* caption, UINT type) {
 void CWnd::CenterWindow() {
   RECT rc, owner;
   GetWindowRect(&rc);
+  // Over the parent or owner while it shows, else over the work area; kept
+  // inside the work area of the owner's monitor either way.
   HWND parent = ::GetParent(m_hWnd);
+  if (parent && (!::IsWindowVisible(parent) || ::IsIconic(parent))) parent = nullptr;
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoA(MonitorFromWindow(parent ? parent : m_hWnd, MONITOR_DEFAULTTOPRIMARY), &monitor);
+  const RECT& work = monitor.rcWork;
   if (parent) ::GetWindowRect(parent, &owner);
-  else SystemParametersInfoA(SPI_GETWORKAREA, 0, &owner, 0);
-  int x = owner.left + ((owner.right - owner.left) - (rc.right - rc.left)) / 2;
-  int y = owner.top + ((owner.bottom - owner.top) - (rc.bottom - rc.top)) / 2;
+  else owner = work;
+  const LONG width = rc.right - rc.left, height = rc.bottom - rc.top;
+  LONG x = owner.left + ((owner.right - owner.left) - width) / 2;
+  LONG y = owner.top + ((owner.bottom - owner.top) - height) / 2;
+  x = std::max(work.left, std::min(work.right - width, x));
+  y = std::max(work.top, std::min(work.bottom - height, y));
   SetWindowPos(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

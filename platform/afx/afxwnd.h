@@ -296,7 +296,8 @@ namespace afx_internal {
 // The next window created on this thread (frames, MDI children, dialogs)
 // is subclassed for `wnd` before its first message.
 AFX_API void HookWindowCreate(CWnd* wnd);
-AFX_API void UnhookWindowCreate();
+// True when a window was created for it meanwhile.
+AFX_API bool UnhookWindowCreate();
 }  // namespace afx_internal
 
 // Registers (once) and returns the name of a window class of the layer whose

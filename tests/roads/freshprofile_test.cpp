@@ -3,10 +3,11 @@
 // face with its disabled buttons drawn greyed, the Login dialog's banner
 // across its whole width, Options left page by page and with OK without a
 // box, its Logging page naming its log file by a whole path, and the About
-// box with the build's version and an OK button. What the user changed in
-// Options and in the View menu shows on the next start. The screenshots
-// of the main window, of the Logging page and of the About box are kept
-// beside this file (freshprofile_*.png).
+// box centred on the main window with the build's version and an OK
+// button. What the user changed in Options and in the View menu shows on
+// the next start. The screenshots of the main window, of the Logging page
+// and of the About box are kept beside this file (freshprofile_*.png).
+#include <cstdlib>
 #include <set>
 
 #include "roadsteps.h"
@@ -35,6 +36,14 @@ RECT ScreenRect(HWND window)
   RECT r{};
   GetWindowRect(window, &r);
   return r;
+}
+
+// Whether the window shows centred on the other one (within a pixel of
+// rounding each way).
+bool CentredOn(HWND window, HWND on)
+{
+  const RECT w = ScreenRect(window), o = ScreenRect(on);
+  return abs((w.left + w.right) - (o.left + o.right)) <= 2 && abs((w.top + w.bottom) - (o.top + o.bottom)) <= 2;
 }
 
 // The visible direct child of the window of the class, or null.
@@ -142,6 +151,8 @@ TEST(FreshProfileRoad, TheFirstStartsLookAsDesignedAndKeepWhatTheUserChose)
   ASSERT_NE(about, nullptr) << r.ShownText();
   r.Settle(800);
   r.Shot("about");
+  EXPECT_TRUE(CentredOn(about, main)) << ScreenRect(about).left << "," << ScreenRect(about).top << " over "
+                                      << ScreenRect(main).left << "," << ScreenRect(main).top;
   std::string texts;
   for (HWND c = GetWindow(about, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
     texts += "[" + road::Road::Text(c) + "]";
@@ -179,8 +190,8 @@ TEST(FreshProfileRoad, TheFirstStartsLookAsDesignedAndKeepWhatTheUserChose)
   EXPECT_TRUE(r.Exit());
 }
 
-// A value the page refuses keeps the user on it: one box, owned by the
-// sheet, which takes no further click while the box shows (each click on
+// A value the page refuses keeps the user on it: one box with the
+// program's title, owned by the sheet and centred on it, which takes no further click while the box shows (each click on
 // a tab stacked another box), and once it is answered the focus on the
 // refused value.
 TEST(FreshProfileRoad, ARefusedPageShowsOneBoxOverTheSheetAndKeepsTheFocus)
@@ -200,7 +211,9 @@ TEST(FreshProfileRoad, ARefusedPageShowsOneBoxOverTheSheetAndKeepsTheFocus)
   ASSERT_NE(box.window, nullptr) << r.ShownText();
   r.Shot("refused");
   EXPECT_EQ(box.text, "Please enter an integer between 4 and 9.");
+  EXPECT_EQ(box.caption, "ZQ System User");
   EXPECT_EQ(GetWindow(box.window, GW_OWNER), options);
+  EXPECT_TRUE(CentredOn(box.window, options)) << ScreenRect(box.window).left << "," << ScreenRect(box.window).top;
   EXPECT_FALSE(IsWindowEnabled(options));
   EXPECT_EQ(r.Shown().size(), 3u) << r.ShownText();
   EXPECT_EQ(SendMessageA(tabs, TCM_GETCURSEL, 0, 0), 0);

@@ -181,9 +181,15 @@ bool Road::Prepare(const Profile& profile)
     Fault("the login of " + profile.user + " was not kept");
     return false;
   }
+  const std::string port = std::to_string(m_server->port());
+  if (profile.bPreferenceServer &&
+      !CAppEnv::SetLastUserPrefServer(user, 1, CGNString("localhost"), CGNString(port.c_str()), CGNString("390620"))) {
+    Fault("the preference server of " + profile.user + " was not kept");
+    return false;
+  }
   for (const auto& folder : profile.folders)
     CreateDirectoryA((m_home + "\\" + folder).c_str(), nullptr);
-  bool bWritten = WriteFile(m_home + "\\ZQ", "localhost ZQ;NT;" + std::to_string(m_server->port()) + ";;390620\r\n");
+  bool bWritten = WriteFile(m_home + "\\ZQ", "localhost ZQ;NT;" + port + ";;390620\r\n");
   for (const auto& file : profile.files)
     bWritten = WriteFile(m_home + "\\" + file.first, file.second) && bWritten;
   if (!bWritten)

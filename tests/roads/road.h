@@ -67,6 +67,9 @@ struct Profile {
   std::string password = "pw";
   // The login kept from an earlier start: the program logs in by itself.
   bool bRememberLogin = false;
+  // The test server chosen as the user's preference server, as an earlier
+  // login through it leaves the Login dialog.
+  bool bPreferenceServer = false;
   // Folders made in the home folder first (the report styles' folder).
   std::vector<std::string> folders;
   // Files put into the home folder then: name and bytes.
@@ -131,8 +134,9 @@ public:
   const std::string& Error() const { return m_error; }
   TestServer& Server() { return *m_server; }
 
-  // Makes the profile's home folder and registry user (once per road; a
-  // start on a road with a server does it when the road has none yet).
+  // Makes the profile's home folder and registry user (a start on a road
+  // with a server does it when the road has none yet; called again while
+  // no program runs, a fresh home folder for the next start).
   bool Prepare(const Profile& profile);
   // Starts the program beside the test program (or at the whole path it
   // names) with the arguments; zquser.exe also gets "-testhooks".

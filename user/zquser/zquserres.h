@@ -10,6 +10,7 @@
 // on the command line that does not read.
 #define IDS_USER_STARTUP_FAILED 5620
 #define IDS_USER_POPUP_HELP_TOPICS 5621
+#define IDS_USER_NO_WINDOW 5622
 #define IDS_USER_TASK_FILE_INVALID 26352
 
 // Texts shared by several windows: the default face of the form fonts

@@ -80,10 +80,8 @@ template <class Frame = CUserMainFrame>
 inline Frame* NewMainFrame(CWinApp& app)
 {
   auto* frame = new Frame;
-  if (!frame->LoadFrame(IDR_USER_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
-    delete frame;
-    return nullptr;
-  }
+  // A frame that failed is gone already.
+  if (!frame->LoadFrame(IDR_USER_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) return nullptr;
   app.m_pMainWnd = frame;
   frame->SetWindowPos(nullptr, 0, 0, 900, 600, SWP_NOZORDER);
   frame->ShowWindow(SW_SHOW);

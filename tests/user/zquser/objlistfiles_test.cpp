@@ -3,7 +3,11 @@
 // applications and guides.
 #include "objlistfiles.h"
 
+#include <cstring>
 #include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "../../zqsfc/zfcpreffixture.h"
 #include "centralfiles.h"
@@ -290,6 +294,76 @@ TEST_F(CentralUserFilesTest, AliasesStoredNowOrAtExitAndFalseWithoutTheServer) {
   server()->SetConnected(false);
   EXPECT_FALSE(UpdateObjectAlias(alpha, "New C", "Find C"));
   EXPECT_EQ(ReadFile(Home("Demo_alias.dat")), "Alpha;localhost;New C;Find C\n");
+}
+
+}  // namespace objlistfilestest
+
+namespace objlistfilestest {
+
+// The object names and file types of the central files the server was
+// asked to create, in order.
+std::vector<std::string> CreatedFiles(const TestServer& server) {
+  std::vector<std::string> created;
+  std::istringstream log(server.ServerOutput());
+  for (std::string line; std::getline(log, line);)
+    for (const char* prefix : {"3 value 20010 ", "3 value 20030 "})
+      if (line.rfind(prefix, 0) == 0) created.push_back(line.substr(strlen(prefix)));
+  return created;
+}
+
+// At the end of the user's session the files kept for it go up, each as
+// the kind its extension names (a file of no kind stays local), and
+// central files are off until the next login.
+TEST_F(CentralUserFilesTest, FilesKeptForTheEndGoUpAsTheirKindsWhenTheSessionEnds) {
+  StartServer("logvalues\n" + CentralFileForm());
+  ASSERT_NO_FATAL_FAILURE(UsePreferenceServer(1));
+  static const char* const kFiles[] = {"Fix.zqq", "Demo_fav.dat", "notes.txt"};
+  for (const char* name : kFiles) {
+    WriteFile(Home(name), std::string(name) + "\n");
+    GetCentralFiles()->GetDeferredTitles().AddItem(name);
+    GetCentralFiles()->GetDeferredPaths().AddItem(Home(name).c_str());
+  }
+  EXPECT_TRUE(CreatedFiles(server_).empty());
+  GetCentralFiles()->EndCentralFiles();
+  EXPECT_EQ(CreatedFiles(server_), (std::vector<std::string>{"0", "Fix.zqq", "4", "Demo_fav.dat"}))
+      << server_.ServerOutput();
+  EXPECT_EQ(GetCentralFiles()->GetDeferredTitles().GetCount(), 0);
+  EXPECT_EQ(GetCentralFiles()->GetDeferredPaths().GetCount(), 0);
+  EXPECT_FALSE(GetCentralFiles()->HasCentralFiles());
+  EXPECT_EQ(GetCentralFileList(), nullptr);
+  EXPECT_EQ(GetCentralFiles()->GetCentralFileServer(), nullptr);
+}
+
+// At login the list is made from the preference server: with the user's
+// files there central files are on and a kind that refreshes after login
+// (user data files, by default) comes down at once; a server without the
+// central-file form leaves them off.
+class CentralFilesAtLoginTest : public CentralUserFilesTest {
+ protected:
+  void LogIn() {
+    prefs_.TakeEntry(CZQEntryId(), CZQFieldValueList(), CGNString("localhost"));
+    app_.SetPreferenceSet(&prefs_, true);
+    app_.SetLoginOwner(std::make_unique<CQDKLoginOwner>());
+    GetCentralFiles()->BeginCentralFiles();
+  }
+};
+
+TEST_F(CentralFilesAtLoginTest, TheUsersFilesOnTheServerTurnThemOnAndComeDown) {
+  StartServer("form Alpha\n" + CentralFileForm() +
+              "entry\n2 Demo\n6 100\n20010 4\n20020 Demo_fav.dat=5;Alpha;localhost\\n\n20030 Demo_fav.dat\n");
+  LogIn();
+  EXPECT_TRUE(GetCentralFiles()->HasCentralFiles());
+  EXPECT_NE(GetCentralFiles()->GetCentralFileServer(), nullptr);
+  EXPECT_EQ(ReadFile(Home("Demo_fav.dat")), "5;Alpha;localhost\n");
+  GetCentralFiles()->EndCentralFiles();
+}
+
+TEST_F(CentralFilesAtLoginTest, AServerWithoutTheFormLeavesThemOff) {
+  StartServer("form Alpha\n");
+  LogIn();
+  EXPECT_FALSE(GetCentralFiles()->HasCentralFiles());
+  EXPECT_EQ(GetCentralFiles()->GetCentralFileServer(), nullptr);
+  GetCentralFiles()->EndCentralFiles();
 }
 
 }  // namespace objlistfilestest

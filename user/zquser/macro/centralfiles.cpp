@@ -1,6 +1,6 @@
-// The central user files: their settings and state, and transfers of
-// single files between the home folder and the preference server (see
-// centralfiles.h).
+// The central user files: their settings and state, their list made at
+// login and stored at the end, and transfers of single files between the
+// home folder and the preference server (see centralfiles.h).
 #include "centralfiles.h"
 
 #include <cstring>
@@ -52,6 +52,23 @@ CGNStringList OneItem(const CGNString& text)
   CGNStringList list;
   list.AddItem(text);
   return list;
+}
+
+// The user's two search files: their central names (the user name and
+// "_saved" or "_recent") and the paths the workspace writes them to.
+bool SearchFiles(const CUserWorkspace& workspace, CGNStringList& names, CGNStringList& paths)
+{
+  CGNString saved, recent;
+  if (!workspace.GetSavedSearchFilePath(saved) || !workspace.GetRecentSearchFilePath(recent))
+    return false;
+  CGNString savedName, recentName;
+  savedName.sprintf("%s%s", workspace.GetUserName(), "_saved");
+  recentName.sprintf("%s%s", workspace.GetUserName(), "_recent");
+  names.AddItem(savedName);
+  names.AddItem(recentName);
+  paths.AddItem(saved);
+  paths.AddItem(recent);
+  return true;
 }
 
 CGNString FileNameOf(const CGNString& path)
@@ -108,13 +125,93 @@ void CCentralFiles::LoadCentralFileSettings()
   }
 }
 
-CZQServer* CCentralFiles::GetCentralFileServer()
+CZQServer* CCentralFiles::GetPreferenceServer()
 {
   CLoginOwner* pOwner = m_host.GetLoginOwner();
-  if (!m_host.HasServerPreferences() || !HasCentralFiles() || !pOwner || !GetCentralFileList())
+  if (!m_host.HasServerPreferences() || !pOwner)
     return nullptr;
   auto* pSet = dynamic_cast<CZQPreferenceSet*>(m_host.GetPreferenceSet());
   return pSet ? pOwner->GetServer(CString(pSet->GetServerName())) : nullptr;
+}
+
+CZQServer* CCentralFiles::GetCentralFileServer()
+{
+  return HasCentralFiles() && GetCentralFileList() ? GetPreferenceServer() : nullptr;
+}
+
+int CCentralFiles::KindOfFile(const CGNString& path) const
+{
+  const char* pszDot = strrchr(path, '.');
+  if (!pszDot || strchr(pszDot, '\\'))
+    return -1;
+  for (int i = 0; i < kCentralFileKinds; ++i)
+    if (_stricmp(pszDot + 1, kCentralKinds[i].pszExtension) == 0)
+      return i;
+  return -1;
+}
+
+void CCentralFiles::BeginCentralFiles()
+{
+  // Nothing of an earlier user's list stays.
+  FreeCentralFileList();
+  m_bCentralFiles = false;
+  CAppAdapter* pSession = m_host.GetDefaultSession();
+  CUserWorkspace* pWorkspace = pSession ? pSession->GetWorkspace() : nullptr;
+  CZQServer* pServer = GetPreferenceServer();
+  if (!pServer || !pWorkspace)
+    return;
+  LoadCentralFileSettings();
+  CGNString statePath;
+  statePath.MakeFilePath(pWorkspace->GetHomeDirectory(), "ZQFile.ini");
+  bool bFound = false;
+  CZQPreferenceFileListList* pList =
+      CreateCentralFileList(pServer, m_centralFiles, kCentralFileKinds, statePath, bFound);
+  m_bCentralFiles = pList && bFound;
+  if (!m_bCentralFiles)
+    return;
+  // Selector 0: the kinds that refresh after login, every file of them;
+  // selector 1: the search files, read next, when they refresh on use.
+  pList->RefreshFiles(pServer, nullptr, nullptr, CZQPreferenceFileListList::kAllTypes, nullptr, 0, false,
+                      CGNString(), nullptr);
+  CGNStringList names, paths;
+  if (SearchFiles(*pWorkspace, names, paths))
+    pList->RefreshFiles(pServer, &names, nullptr, kCentralSearchFiles, nullptr, 1, false, CGNString(), nullptr);
+}
+
+void CCentralFiles::EndCentralFiles()
+{
+  CAppAdapter* pSession = m_host.GetDefaultSession();
+  CUserWorkspace* pWorkspace = pSession ? pSession->GetWorkspace() : nullptr;
+  CZQServer* pServer = GetCentralFileServer();
+  if (pServer && pWorkspace)
+    StoreSearchFiles(*pWorkspace, 2);
+  for (int i = 0; pServer && i < m_deferredTitles.GetCount() && i < m_deferredPaths.GetCount(); ++i) {
+    const int nKind = KindOfFile(*m_deferredPaths.GetItem(i));
+    if (nKind < 0)
+      continue;
+    CGNStringList names = OneItem(*m_deferredTitles.GetItem(i)), paths = OneItem(*m_deferredPaths.GetItem(i));
+    // Selector 0, whatever the mode says now: it said "at the end" when
+    // the file was written.
+    GetCentralFileList()->StoreFiles(pServer, &names, &paths, nKind, nullptr, 0, false);
+  }
+  m_deferredTitles.Free();
+  m_deferredPaths.Free();
+  FreeCentralFileList();
+  m_bCentralFiles = false;
+}
+
+void CCentralFiles::StoreSearchFiles(CUserWorkspace& workspace, int nSelector)
+{
+  int nStoreAtEnd = 0;
+  if (!HasCentralFiles() || !GetCentralFileStoreMode(kCentralSearchFiles, nStoreAtEnd) ||
+      nStoreAtEnd != (nSelector == 2 ? 1 : 0))
+    return;
+  CZQServer* pServer = GetCentralFileServer();
+  CZQStatusList status;
+  workspace.SaveSearchFiles(status);
+  CGNStringList names, paths;
+  if (pServer && HasCentralFiles() && SearchFiles(workspace, names, paths))
+    GetCentralFileList()->StoreFiles(pServer, &names, &paths, kCentralSearchFiles, nullptr, nSelector, false);
 }
 
 void CCentralFiles::RefreshCentralFile(int nKind, const CGNString& path)

@@ -14,6 +14,7 @@
 #include "genstr.h"
 #include "zfccentral.h"
 
+class CUserWorkspace;
 class CZQServer;
 
 // The central user file kinds, in the order the application keeps them.
@@ -45,7 +46,24 @@ public:
   // File" preferences and the default session's folders.
   CentralFileType* CentralFileSettings() { return m_centralFiles; }
   void LoadCentralFileSettings();
-  // Files of central kinds whose storing waits for the end of the program.
+  // After a login with preferences from a preference server: the
+  // central-file list is made from that server, and central files are in
+  // use when it found the user's files there. The kinds that refresh after
+  // login are brought down then, the search files when they refresh on
+  // use. Without such a server central files stay off.
+  void BeginCentralFiles();
+  // Before the user's session ends (at exit, or when a new login replaces
+  // it): the search files when they are stored at the end, and every file
+  // whose storing waited, go to the preference server; then the list goes
+  // and central files are off.
+  void EndCentralFiles();
+  // Writes the workspace's search files and stores them on the preference
+  // server as the user's "_saved" and "_recent" central files, when the
+  // search files' store mode matches the selector (1: stored at once, 2:
+  // at the end).
+  void StoreSearchFiles(CUserWorkspace& workspace, int nSelector);
+  // Files of central kinds whose storing waits for the end of the program;
+  // each is stored as the kind whose extension it has.
   CGNStringList& GetDeferredTitles() { return m_deferredTitles; }
   CGNStringList& GetDeferredPaths() { return m_deferredPaths; }
   // The preference server's connection through the login owner when
@@ -65,6 +83,11 @@ public:
   void UpdateCentralFileFolders();
 
 private:
+  // The preference server's connection when the preferences came from one.
+  CZQServer* GetPreferenceServer();
+  // The kind whose extension the file has, or -1.
+  int KindOfFile(const CGNString& path) const;
+
   CCentralFileHost& m_host;
   bool m_bCentralFiles = false;
   CentralFileType m_centralFiles[kCentralFileKinds];

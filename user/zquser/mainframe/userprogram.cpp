@@ -38,11 +38,10 @@ std::unique_ptr<CLoginOwner> CUserProgram::MakeLoginOwner() { return std::make_u
 
 CFrameWnd* CUserProgram::MakeMainFrame()
 {
+  // A frame whose window failed has ended itself already.
   auto* pFrame = new CUserMainFrame;
-  if (!pFrame->LoadFrame(IDR_USER_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
-    delete pFrame;
+  if (!pFrame->LoadFrame(IDR_USER_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE))
     return nullptr;
-  }
   return pFrame;
 }
 

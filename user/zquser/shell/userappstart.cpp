@@ -11,6 +11,7 @@
 #include "appmainwindow.h"
 #include "appprogram.h"
 #include "cappenv.h"
+#include "centralfiles.h"
 #include "comres.h"
 #include "comserver.h"
 #include "csworkspace.h"
@@ -48,14 +49,28 @@ CAppMainWindow* MainWindow()
 
 }  // namespace
 
-// A start-up step that failed: its message, and the program ends.
+// Set when the start-up failed: the program ends with a failure code.
+static bool g_bStartupFailed = false;
+
+// A start-up step that failed: its message, and the program ends. The
+// message goes to the standard error too, where one is given: without a
+// display the box cannot show (and says nothing of that).
+static BOOL FailStartup(CAppProgram& program, const CString& text)
+{
+  g_bStartupFailed = true;
+  program.CloseSplash();
+  const CString line = text + "\r\n";
+  DWORD written = 0;
+  WriteFile(GetStdHandle(STD_ERROR_HANDLE), static_cast<const char*>(line), DWORD(line.GetLength()), &written, nullptr);
+  AfxMessageBox(text, MB_OK | MB_ICONERROR);
+  return FALSE;
+}
+
 static BOOL FailStartup(CAppProgram& program, UINT nMessage)
 {
   CString text;
   text.LoadString(nMessage);
-  program.CloseSplash();
-  AfxMessageBox(text, MB_OK | MB_ICONERROR);
-  return FALSE;
+  return FailStartup(program, text);
 }
 
 BOOL CUserApp::InitInstance()
@@ -63,6 +78,8 @@ BOOL CUserApp::InitInstance()
   if (!m_pProgram)
     return FALSE;
   CAppProgram& program = *m_pProgram;
+  // The program's message boxes carry its title, the main window's.
+  m_strAppName.LoadString(IDR_USER_MAINFRAME);
   CCommandLineInfo command;
   ParseCommandLine(command);
   m_bAutomation = command.m_bRunEmbedded || command.m_bRunAutomated;
@@ -100,14 +117,12 @@ BOOL CUserApp::InitInstance()
       text += "\n\n";
       text += static_cast<const char*>(reasons);
     }
-    program.CloseSplash();
-    AfxMessageBox(text, MB_OK | MB_ICONERROR);
-    return FALSE;
+    return FailStartup(program, text);
   }
 
   CFrameWnd* pFrame = program.MakeMainFrame();
   if (!pFrame)
-    return FALSE;
+    return FailStartup(program, IDS_USER_NO_WINDOW);
   m_pMainWnd = pFrame;
   program.MakeFormWindows();
   SetSymbolSession(new CUsrSymbolSession(AfxGetInstanceHandle(), pFrame->m_hWnd));
@@ -140,6 +155,7 @@ int CUserApp::ExitInstance()
   delete m_pSymbolSession;
   m_pSymbolSession = nullptr;
   CleanUpZWUtilHelpFile();
+  GetCentralFiles()->EndCentralFiles();
   // The preference set the login handed over goes with the session.
   SetPreferenceSet(nullptr, false);
   if (m_pSessionMgr) {
@@ -148,7 +164,8 @@ int CUserApp::ExitInstance()
     m_pSessionMgr = nullptr;
   }
   StopDdeMacroServer();
-  return CWinApp::ExitInstance();
+  const int code = CWinApp::ExitInstance();
+  return g_bStartupFailed ? 1 : code;
 }
 
 bool CUserApp::Login(bool bAutomatic)
@@ -181,6 +198,7 @@ bool CUserApp::BeginLogin(const CString& user, const CString& password, const CS
     // A new login replaces the current one.
     if (pFrame && !pFrame->CloseForNewLogin())
       return false;
+    GetCentralFiles()->EndCentralFiles();
     CZQStatusList status;
     pWorkspace->Terminate(status);
     if (!pWorkspace->Initialize(status, 3, 1, !IsApiLoggingAsked()))
@@ -216,6 +234,7 @@ void CUserApp::EndLogin(bool bLoggedIn)
   pQdk->SetLoggedIn(bLoggedIn ? 1 : 0);
   if (!bLoggedIn)
     return;
+  GetCentralFiles()->BeginCentralFiles();
   // The login threads only connect the servers: the user's search files
   // are read here (the previous user's written first). Unread, the first
   // window of a form made an empty recent list that the exit wrote over

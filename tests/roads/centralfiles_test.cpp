@@ -1,0 +1,90 @@
+// Central user files travel with the user: logged in through a preference
+// server that keeps user data files for the end of the run, the object
+// list's favorites file is stored on that server at File > Exit and not
+// before, and the next start on a fresh home folder brings it down at the
+// login, so that the favorite shows its star again.
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
+#include "roadsteps.h"
+#include "roadtest.h"
+
+namespace centralfilesroad {
+
+// The star the favorite cell shows.
+const char kStar[] = "\xD7";
+
+// Whether the shown page of the object list shows the form starred.
+bool ShowsStarred(road::Road& r, HWND objects, const char* form)
+{
+  for (HWND w = FindWindowExA(objects, nullptr, "#32770", nullptr); w; w = FindWindowExA(objects, w, "#32770", nullptr)) {
+    if (!IsWindowVisible(w))
+      continue;
+    HWND list = r.Child(w, "SysListView32");
+    const int at = list ? r.FindRow(list, 0, form) : -1;
+    return at >= 0 && r.CellText(list, at, 3) == kStar;
+  }
+  return false;
+}
+
+// The central files the server was asked to create: the object name of
+// each ("<proc> value 20030 <name>" of the creates).
+std::vector<std::string> Created(const road::Road& r) { return r.ServerLog().Lines("3 value 20030 "); }
+
+TEST(CentralFilesRoad, AFavoriteStoredAtExitIsBackOnAFreshProfile)
+{
+  // The login kept from an earlier start through the preference server:
+  // the program logs in through it by itself.
+  road::Profile profile;
+  profile.bPreferenceServer = true;
+  profile.bRememberLogin = true;
+  road::UserRoad r(road::Fixture("tickets.fixture") + road::Fixture("centralfiles.fixture"), profile);
+  ASSERT_NE(r.main, nullptr);
+  const std::string favorites = r.Home() + "\\joe_fav.dat";
+
+  HWND objects = nullptr, rows = nullptr;
+  int row = road::OpenObjectList(r, "Tickets", &objects, &rows);
+  ASSERT_GE(row, 0);
+  // Chosen as a click does; a click on the label of a row already chosen
+  // would start to rename it.
+  DWORD_PTR state = 0;
+  SendMessageTimeoutA(rows, LVM_GETITEMSTATE, WPARAM(row), LVIS_SELECTED, SMTO_NORMAL, 5000, &state);
+  if (!(state & LVIS_SELECTED))
+    r.Click(rows, r.RowPoint(rows, row));
+  r.Settle();
+  r.Key('F', VK_MENU);
+  EXPECT_TRUE(r.WaitFor([&] { return ShowsStarred(r, objects, "Tickets"); })) << "no star after Alt+F";
+  r.Key(VK_ESCAPE);
+  EXPECT_TRUE(r.WaitFor([&] { return !IsWindowVisible(objects); })) << r.ShownText();
+  const std::string starred = "5;Tickets;localhost\n";
+  ASSERT_TRUE(r.WaitFor([&] { return road::FileBytes(favorites) == starred; })) << road::FileBytes(favorites);
+  // Kept for the end of the run: nothing went to the server yet.
+  EXPECT_TRUE(Created(r).empty()) << r.ServerLog().Text();
+  ASSERT_TRUE(r.Exit());
+  EXPECT_EQ(0, r.WaitForEnd());
+  ASSERT_EQ(std::vector<std::string>{"joe_fav.dat"}, Created(r)) << r.ServerLog().Text();
+
+  // Another desktop: a new home folder, the same preference server.
+  ASSERT_TRUE(r.Prepare(profile));
+  const std::string moved = r.Home() + "\\joe_fav.dat";
+  ASSERT_NE(moved, favorites);
+  ASSERT_TRUE(r.Start("zquser.exe", profile));
+  ASSERT_NE(r.Main(), nullptr) << r.ShownText();
+  ASSERT_TRUE(r.WaitForLog("32 user joe", 2));
+  EXPECT_TRUE(r.WaitFor([&] { return !r.Splash(); }, road::kWait));
+  EXPECT_TRUE(r.WaitFor([&] { return road::FileBytes(moved) == starred; }, road::kWait))
+      << road::FileBytes(moved) << r.ServerLog().Text();
+  row = road::OpenObjectList(r, "Tickets", &objects, &rows);
+  ASSERT_GE(row, 0);
+  EXPECT_EQ(kStar, r.CellText(rows, row, 3));
+  r.Shot("favorite-back");
+  r.Key(VK_ESCAPE);
+  EXPECT_TRUE(r.WaitFor([&] { return !IsWindowVisible(objects); })) << r.ShownText();
+  EXPECT_TRUE(r.Exit());
+  // Nothing changed on this desktop: nothing more was stored.
+  EXPECT_EQ(1u, Created(r).size()) << r.ServerLog().Text();
+}
+
+}  // namespace centralfilesroad
