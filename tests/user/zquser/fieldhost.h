@@ -343,26 +343,6 @@ class ModalStep {
   UINT_PTR timer;
 };
 
-// The top-level dialog (class "#32770") of this thread with that caption.
-inline HWND FindDialog(const char* caption) {
-  struct Find {
-    const char* caption;
-    HWND found;
-  } find{caption, nullptr};
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND w, LPARAM lp) -> BOOL {
-        auto* f = reinterpret_cast<Find*>(lp);
-        char cls[32] = "", text[256] = "";
-        GetClassNameA(w, cls, sizeof cls);
-        GetWindowTextA(w, text, sizeof text);
-        if (strcmp(cls, "#32770") == 0 && strcmp(text, f->caption) == 0 && IsWindowVisible(w)) f->found = w;
-        return !f->found;
-      },
-      LPARAM(&find));
-  return find.found;
-}
-
 // Sets the desktop's work area for the object's life.
 class WorkArea {
  public:
