@@ -25,7 +25,6 @@
 #include "reporttestfiles.h"
 #include "testpaths.h"
 #include "testprinter.h"
-#include "whenshown.h"
 #include "zfcqual.h"
 #include "zfcsort.h"
 
@@ -120,23 +119,21 @@ TEST_F(CrystalRepTest, TheSearchsMatchesExportedAndPrinted)
   CCrystalRep bridge;
   const std::string csv = zqtest::ScratchPath("exported.csv");
   DeleteFileA(csv.c_str());
-  {
-    WhenShown dialog("Export Report", [&](HWND hDialog) {
-      SetDlgItemTextA(hDialog, 102, csv.c_str());
-      PostMessageA(hDialog, WM_COMMAND, IDOK, 0);
-    });
-    EXPECT_TRUE(Export(bridge, "'Region' = \"East\""));
-  }
+  ctltest::WhenWindowAppears("Export Report", [&](HWND hDialog) {
+    SetDlgItemTextA(hDialog, 102, csv.c_str());
+    PostMessageA(hDialog, WM_COMMAND, IDOK, 0);
+  });
+  EXPECT_TRUE(Export(bridge, "'Region' = \"East\""));
+  ctltest::CancelAppear();
   EXPECT_EQ("Summary,Region\r\nfirst,East\r\nsecond,East\r\nthird,East\r\n", reporttestfiles::ReadWholeFile(csv)) << reporttestfiles::ReadWholeFile(journal_);
   // The driver's search carried the report's qualification to the server.
   const std::vector<std::string> searches = server_.OutputLines("qual Rep ");
   EXPECT_NE(searches.end(), std::find(searches.begin(), searches.end(), "'536870913' = \"East\""))
       << ::testing::PrintToString(searches);
   // Cancel in the export dialog: quietly false, the job closed.
-  {
-    WhenShown dialog("Export Report", [&](HWND hDialog) { PostMessageA(hDialog, WM_COMMAND, IDCANCEL, 0); });
-    EXPECT_FALSE(Export(bridge, ""));
-  }
+  ctltest::WhenWindowAppears("Export Report", [](HWND hDialog) { PostMessageA(hDialog, WM_COMMAND, IDCANCEL, 0); });
+  EXPECT_FALSE(Export(bridge, ""));
+  ctltest::CancelAppear();
   EXPECT_NE(std::string::npos, reporttestfiles::ReadWholeFile(journal_).find("PEGetExportOptions(3) = 0\nPEClosePrintJob(3) = 1"));
   mainframetest::Pump(100);
   EXPECT_TRUE(answers.shown.empty());
