@@ -150,10 +150,7 @@ protected:
     ASSERT_NE(addAll, nullptr);
     r_.Click(addAll);
     r_.Shot("new-style");
-    r_.Click(r_.Child(sheet, "Button", "OK"));
-    for (DWORD start = GetTickCount(); IsWindow(sheet) && GetTickCount() - start < road::kWait;)
-      Sleep(100);
-    ASSERT_FALSE(IsWindow(sheet)) << r_.ShownText();
+    ASSERT_TRUE(road::CloseWith(r_, sheet, "OK"));
     r_.Settle(300);
   }
   // A person closes the report windows first (Ctrl+F4), leaving the new
