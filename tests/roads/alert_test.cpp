@@ -38,16 +38,12 @@ bool RaiseAlert(road::Road& r)
   return raised;
 }
 
-// Starts the user client logged in as joe (its automation object
-// registered first, as its setup does) and the alert client beside it,
-// registered with the server and its first contact answered; the user
-// client's main window, or null (a failure said why).
+// Starts the user client logged in as joe (registered for automation
+// first, as its setup does) and the alert client beside it, registered
+// with the server and its first contact answered; the user client's main
+// window, or null (a failure said why).
 HWND StartBoth(road::Road& user, road::Road& alert)
 {
-  if (user.Run("zquser.exe", "/RegServer s") != 0) {
-    ADD_FAILURE() << "zquser.exe /RegServer failed";
-    return nullptr;
-  }
   road::Profile profile;
   profile.bRememberLogin = true;
   HWND main = road::StartLoggedIn(user, profile);
@@ -90,6 +86,8 @@ TEST(AlertRoad, AnAlertOnTheAlertFormIsShownAndListedInTheUserClient)
   road::Road user(road::Fixture("names.fixture"));
   ASSERT_TRUE(user.Ready()) << user.Error();
   road::Road alert(user);
+  road::AutomationRegistration registration(user);
+  ASSERT_TRUE(registration.Registered());
   HWND main = StartBoth(user, alert);
   ASSERT_NE(main, nullptr);
   ASSERT_TRUE(OpenFromThePopup(user, alert));
@@ -123,7 +121,8 @@ TEST(AlertRoad, WithoutAUserClientRunningOpenAlertListStartsOne)
 {
   road::Road user(road::Fixture("names.fixture"));
   ASSERT_TRUE(user.Ready()) << user.Error();
-  ASSERT_EQ(0, user.Run("zquser.exe", "/RegServer s"));
+  road::AutomationRegistration registration(user);
+  ASSERT_TRUE(registration.Registered());
   road::Profile profile;
   profile.bRememberLogin = true;
   ASSERT_TRUE(user.Prepare(profile));
@@ -167,6 +166,8 @@ TEST(AlertRoad, AnAlertFormWithoutAViewIsReportedByBothPrograms)
   road::Road user(fixture);
   ASSERT_TRUE(user.Ready()) << user.Error();
   road::Road alert(user);
+  road::AutomationRegistration registration(user);
+  ASSERT_TRUE(registration.Registered());
   ASSERT_NE(StartBoth(user, alert), nullptr);
   ASSERT_TRUE(OpenFromThePopup(user, alert));
 

@@ -23,6 +23,7 @@
 #include "alerttest.h"
 #include "dbwinlistener.h"
 #include "osdde.h"
+#include "roadsteps.h"
 #include "roadtest.h"
 #include "testpaths.h"
 
@@ -118,12 +119,12 @@ protected:
     ASSERT_TRUE(road_->Ready()) << road_->Error();
     ASSERT_TRUE(road_->Prepare(road::Profile()));
     home_ = road_->Home();
-    ASSERT_EQ(road_->Run("zquser.exe", "/RegServer s"), 0);
+    registration_ = std::make_unique<road::AutomationRegistration>(*road_);
+    ASSERT_TRUE(registration_->Registered());
   }
   void TearDown() override
   {
-    if (road_ && road_->Ready())
-      road_->Run("zquser.exe", "/UnRegServer s");
+    registration_.reset();
     road_.reset();
   }
   virtual std::string ExtraFixture() const { return ""; }
@@ -160,6 +161,7 @@ protected:
   }
 
   std::unique_ptr<road::Road> road_;
+  std::unique_ptr<road::AutomationRegistration> registration_;
   std::string home_;
 };
 

@@ -35,6 +35,18 @@ HWND StartLoggedIn(Road& r, const Profile& profile, const std::string& arguments
   return r.Start("zquser.exe", profile, arguments) ? LogIn(r, profile) : nullptr;
 }
 
+AutomationRegistration::AutomationRegistration(Road& r)
+    : m_road(r), m_bRegistered(r.Run("zquser.exe", "/RegServer s") == 0)
+{
+}
+
+AutomationRegistration::~AutomationRegistration()
+{
+  // Whatever part of it was written goes.
+  if (m_road.Run("zquser.exe", "/UnRegServer s") != 0)
+    Fault("zquser.exe /UnRegServer failed: its automation registration stays in the prefix");
+}
+
 SearchRoad::SearchRoad(const std::string& fixture, const char* form, const Profile& profile)
     : UserRoad(fixture, profile), view(main ? OpenSearch(*this, main, form) : nullptr)
 {

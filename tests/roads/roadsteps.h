@@ -32,6 +32,25 @@ struct UserRoad : Road {
   HWND main;
 };
 
+// zquser.exe registered for automation ("/RegServer s", as its setup
+// registers it) while this lives, and unregistered ("/UnRegServer s") when
+// it goes, also when the road fails on the way: the registration is the
+// test prefix's, and a later test in the prefix must not find it. Made
+// after its road, so that it goes first.
+class AutomationRegistration {
+public:
+  explicit AutomationRegistration(Road& r);
+  ~AutomationRegistration();
+  AutomationRegistration(const AutomationRegistration&) = delete;
+  AutomationRegistration& operator=(const AutomationRegistration&) = delete;
+  // Whether the program registered itself (exit code 0).
+  bool Registered() const { return m_bRegistered; }
+
+private:
+  Road& m_road;
+  bool m_bRegistered;
+};
+
 // A UserRoad that opened the form's search window from the object list
 // (OpenSearch): `view` is its form view, null when any of that failed (a
 // fault said why).
