@@ -10,6 +10,7 @@
 
 #include "fieldhost.h"
 #include "fieldlink.h"
+#include "threadwindows.h"
 
 namespace fieldeditorstest {
 
@@ -309,7 +310,7 @@ TEST_F(FieldEditorTest, TheContextMenuOffersTheEditCommands) {
     std::vector<UINT> states;
     {
       fieldhost::ModalStep step([&] {
-        HWND popup = FindWindowA("#32768", nullptr);
+        HWND popup = zqtest::ThreadWindow({.className = "#32768", .visible = true});
         HMENU menu = popup ? reinterpret_cast<HMENU>(SendMessageA(popup, MN_GETHMENU, 0, 0)) : nullptr;
         if (!menu) return false;
         for (UINT id : {57643u, 57635u, 57634u, 57637u, 57632u, 40010u})

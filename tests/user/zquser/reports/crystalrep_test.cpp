@@ -87,7 +87,7 @@ TEST_F(CrystalRepTest, APreviewOfTheChosenRequests)
   {
     CCrystalRep bridge;
     ASSERT_TRUE(Print(bridge, true, ReportRequests({1, 2})));
-    HWND hPreview = FindWindowA(nullptr, "Report Preview -- Rep (localhost) : Requests");
+    HWND hPreview = ctltest::ThreadWindow("Report Preview -- Rep (localhost) : Requests");
     ASSERT_TRUE(hPreview);
     EXPECT_EQ(0x100F0008u, DWORD(GetWindowLongA(hPreview, GWL_STYLE)) & 0x100F0008u);
     mainframetest::Pump(200);
@@ -160,11 +160,8 @@ TEST_F(CrystalRepTest, AnOpenWindowReportReadsTheEntriesFound)
   CZQQualifier search;
   CZQSortList sort;
   ASSERT_TRUE(session_->RunExternalReport(*pServer_, CGNString("Rep"), step, search, ReportRequests({2, 3}), sort));
-  for (HWND h = FindWindowA(nullptr, nullptr); h; h = GetWindow(h, GW_HWNDNEXT))
-    if (ctltest::TextOf(h).rfind("Report Preview -- ", 0) == 0) {
-      DestroyWindow(h);
-      break;
-    }
+  if (HWND preview = ctltest::ThreadWindow({.captionStart = "Report Preview -- "}))
+    DestroyWindow(preview);
   const std::string journal = reporttestfiles::ReadWholeFile(journal_);
   EXPECT_NE(std::string::npos,
             journal.find("WHERE \\n\\ta.\"Request ID\"='000000000000002' \\nOR \\ta.\"Request ID\"='000000000000003' "))
