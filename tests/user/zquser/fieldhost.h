@@ -358,6 +358,21 @@ class WorkArea {
   RECT saved{};
 };
 
+// A click on the edit's character at `index` as the mouse makes it: the
+// pointer moved onto the character (the edit sets its cursor there),
+// pressed and released.
+inline void ClickCharacter(HWND edit, int index) {
+  POINTL at{};
+  SendMessageA(edit, EM_POSFROMCHAR, WPARAM(&at), index);
+  POINT p{at.x + 2, at.y + 4};
+  POINT screen = p;
+  ClientToScreen(edit, &screen);
+  SetCursorPos(screen.x, screen.y);
+  SendMessageA(edit, WM_SETCURSOR, WPARAM(edit), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  SendMessageA(edit, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+  SendMessageA(edit, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+}
+
 inline bool SetClipboardText(HWND owner, const char* text) {
   if (!OpenClipboard(owner)) return false;
   EmptyClipboard();
