@@ -135,13 +135,15 @@ TEST(AlertRoad, WithoutAUserClientRunningOpenAlertListStartsOne)
   HWND main = road::WaitForTopWindow(0, "ZqFrame", nullptr, 60000);
   ASSERT_NE(main, nullptr) << alert.ShownText() << " " << alert.MessageBox(0).text;
   HWND rows = nullptr;
-  for (DWORD start = GetTickCount(); !rows && GetTickCount() - start < road::kWait; Sleep(200)) {
-    HWND list = road::FindChildWindow(0, main, nullptr, "Alert List");
-    HWND view = list ? road::FindChildWindow(0, list, nullptr, "ResultsView") : nullptr;
-    HWND grid = view ? road::FindChildWindow(0, view, "SysListView32") : nullptr;
-    if (grid && alert.RowCount(grid) >= 2)
-      rows = grid;
-  }
+  alert.WaitFor(
+      [&] {
+        HWND list = road::FindChildWindow(0, main, nullptr, "Alert List");
+        HWND view = list ? road::FindChildWindow(0, list, nullptr, "ResultsView") : nullptr;
+        HWND grid = view ? road::FindChildWindow(0, view, "SysListView32") : nullptr;
+        rows = grid && alert.RowCount(grid) >= 2 ? grid : nullptr;
+        return rows != nullptr;
+      },
+      road::kWait);
   const road::ServerLog log = alert.ServerLog();
   ASSERT_NE(rows, nullptr) << log.Text();
   EXPECT_GE(log.Count("qual Alert Events "), 1) << log.Text();

@@ -94,10 +94,7 @@ int CountProcessesNamed(const char* pszExe)
 
 bool WaitForNoProcess(const char* pszExe, DWORD ms)
 {
-  for (DWORD start = GetTickCount(); GetTickCount() - start < ms; Sleep(100))
-    if (CountProcessesNamed(pszExe) == 0)
-      return true;
-  return false;
+  return road::Road::WaitFor([&] { return CountProcessesNamed(pszExe) == 0; }, ms);
 }
 
 std::string ClassesRootText(const std::string& key)
@@ -347,8 +344,7 @@ TEST_F(InteractiveComServerTest, ScriptsAndDdeReachTheUserClientTheUserRuns)
   CLSID clsid{};
   ASSERT_EQ(S_OK, CLSIDFromProgID(L"Zorvic.User", &clsid));
   IUnknown* pRunning = nullptr;
-  for (DWORD start = GetTickCount(); !pRunning && GetTickCount() - start < 15000; Sleep(200))
-    GetActiveObject(clsid, nullptr, &pRunning);
+  road_->WaitFor([&] { return GetActiveObject(clsid, nullptr, &pRunning) == S_OK && pRunning; }, 15000);
   ASSERT_NE(pRunning, nullptr);
   IDispatch* pDispatch = nullptr;
   ASSERT_EQ(pRunning->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&pDispatch)), S_OK);

@@ -239,8 +239,7 @@ TEST(FieldKindsModifyRoad, AFileAddedToThePoolIsWhatTheFieldHoldsAndTheSaveSends
   r.Settle(500);
   r.Type(path);
   r.Key(VK_RETURN);
-  for (DWORD start = GetTickCount(); IsWindow(dialog) && GetTickCount() - start < road::kWait;)
-    Sleep(100);
+  r.WaitFor([&] { return !IsWindow(dialog); }, road::kWait);
   // Replacing the file the slot holds is asked.
   road::Box box = r.MessageBox();
   ASSERT_NE(nullptr, box.window) << r.ShownText();
