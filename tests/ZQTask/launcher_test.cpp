@@ -9,13 +9,12 @@
 
 #include "tasktest.h"
 #include "testpaths.h"
+#include "vidastubclass.h"
 
 namespace launchertest {
 
 using tasktest::ReadFile;
 using tasktest::WriteFile;
-
-constexpr char kClsid[] = "{5A1E7A10-1B2C-4D3E-9F10-203040506070}";
 
 std::string TaskFile(const char* leaf, const std::string& keys)
 {
@@ -89,21 +88,10 @@ protected:
   }
   void TearDown() override
   {
-    RegDeleteTreeA(HKEY_CLASSES_ROOT, "VUZevavo.Vida");
-    RegDeleteTreeA(HKEY_CLASSES_ROOT, (std::string("CLSID\\") + kClsid).c_str());
+    zqtest::UnregisterVidaStub();
     DeleteFileA(calls_.c_str());
   }
-  void Register(const std::string& options)
-  {
-    SetValue("VUZevavo.Vida\\CLSID", kClsid);
-    SetValue(std::string("CLSID\\") + kClsid + "\\LocalServer32",
-             "\"" + tasktest::BesideTest("zqvidastub.exe") + "\" " + calls_ + " " + options);
-  }
-  static void SetValue(const std::string& key, const std::string& value)
-  {
-    ASSERT_EQ(RegSetValueA(HKEY_CLASSES_ROOT, key.c_str(), REG_SZ, value.c_str(), DWORD(value.size())),
-              ERROR_SUCCESS);
-  }
+  void Register(const std::string& options) { ASSERT_TRUE(zqtest::RegisterVidaStub(calls_ + " " + options)); }
   std::string calls_;
 };
 

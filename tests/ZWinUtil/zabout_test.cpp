@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "threadwindows.h"
 #include "zabout.h"
 #include "zlogintesthost.h"
 #include "zwutlres.h"
@@ -109,16 +110,9 @@ TEST(AboutText, MemoryWinsockAndTheResourceLibrary) {
 
 // The shown about box without a menu (the information face), or null.
 HWND InfoFace() {
-  HWND found = nullptr;
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND w, LPARAM p) -> BOOL {
-        if (!IsWindowVisible(w) || GetMenu(w) || Text(w) != "About ZQ Test") return TRUE;
-        *reinterpret_cast<HWND*>(p) = w;
-        return FALSE;
-      },
-      LPARAM(&found));
-  return found;
+  for (HWND w : zqtest::ThreadWindows({.caption = "About ZQ Test", .visible = true}))
+    if (!GetMenu(w)) return w;
+  return nullptr;
 }
 
 // The picture face offers Help > More, which opens the information face

@@ -18,6 +18,7 @@
 #include "../server/test_server.h"
 #include "../zqsfc/zfcserverfixture.h"
 #include "cappenv.h"
+#include "threadwindows.h"
 #include "zaccounts.h"
 #include "zlogintesthost.h"
 #include "zwutlres.h"
@@ -141,20 +142,7 @@ COLORREF IconPixel(HWND d) {
 }
 
 // The title tip of this thread's windows, or null.
-HWND TitleTip() {
-  HWND found = nullptr;
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND w, LPARAM p) -> BOOL {
-        char cls[32] = "";
-        GetClassNameA(w, cls, sizeof cls);
-        if (strcmp(cls, "ZTitleTip") != 0) return TRUE;
-        *reinterpret_cast<HWND*>(p) = w;
-        return FALSE;
-      },
-      LPARAM(&found));
-  return found;
-}
+HWND TitleTip() { return zqtest::ThreadWindow({.className = "ZTitleTip"}); }
 
 // A preference set whose save fails with one error.
 class FailingPrefSet : public MemoryPrefSet {

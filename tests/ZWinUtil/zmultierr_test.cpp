@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "threadwindows.h"
 #include "zfcschma.h"
 #include "zlogincmd.h"
 #include "zloginerr.h"
@@ -130,16 +131,10 @@ TEST(CStatusListEx, ItemsCountConcatenateAndGo) {
 // A dialog that should not show is closed and counted if it does.
 int g_shown;
 void CALLBACK CloseAnyDialog(HWND, UINT, UINT_PTR, DWORD) {
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND w, LPARAM) -> BOOL {
-        if (IsWindowVisible(w)) {
-          ++g_shown;
-          PostMessageA(w, WM_COMMAND, IDOK, 0);
-        }
-        return TRUE;
-      },
-      0);
+  for (HWND w : zqtest::ThreadWindows({.visible = true})) {
+    ++g_shown;
+    PostMessageA(w, WM_COMMAND, IDOK, 0);
+  }
 }
 
 TEST(CMultiErrorDlg, NothingToShowShowsNothing) {

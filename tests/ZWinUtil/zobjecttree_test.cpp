@@ -21,6 +21,7 @@
 #include "../zqsfc/zfcserverfixture.h"
 #include "genlist.h"
 #include "testpaths.h"
+#include "threadwindows.h"
 #include "zfclist.h"
 #include "zobjecttree.h"
 #include "zobjfixture.h"
@@ -51,7 +52,7 @@ std::vector<std::string> g_menu;
 POINT g_menuAt;
 
 void CALLBACK ReadMenu(HWND, UINT, UINT_PTR id, DWORD) {
-  HWND popup = FindWindowA("#32768", nullptr);
+  HWND popup = zqtest::ThreadWindow({.className = "#32768", .visible = true});
   if (!popup) return;
   KillTimer(nullptr, id);
   auto menu = reinterpret_cast<HMENU>(SendMessageA(popup, MN_GETHMENU, 0, 0));

@@ -4,6 +4,7 @@
 #include "ZQLogDisplayDoc.h"
 #include "logtest.h"
 #include "testprinter.h"
+#include "threadwindows.h"
 
 namespace apptest {
 
@@ -133,7 +134,7 @@ TEST_F(AppTest, HelpAboutAndPrintingWithoutAPrinter) {
             std::vector<std::string>{"Please refer to the Logging chapter in the Server Administrator Guide"});
 
   std::string version;
-  WhenWindowAppears("About ZQ System Log Display Tool", [&](HWND dlg) {
+  zqtest::WhenWindowAppears("About ZQ System Log Display Tool", [&](HWND dlg) {
     char text[128] = "";
     GetDlgItemTextA(dlg, 1003, text, sizeof text);
     version = text;

@@ -2,6 +2,7 @@
 // to "LogObjectColor" and what the colour cache takes from it.
 #include "ColorObjectsDlg.h"
 #include "logtest.h"
+#include "threadwindows.h"
 
 namespace colordialogtest {
 
@@ -44,7 +45,7 @@ class ColorDialogTest : public LogDisplayTest {
   }
   // Runs command 32774 and lets `act` work the dialog before `button`.
   void RunDialog(std::function<void(HWND)> act, int button) {
-    WhenWindowAppears("Color objects", [=](HWND dlg) {
+    zqtest::WhenWindowAppears("Color objects", [=](HWND dlg) {
       if (act) act(dlg);
       SendMessageA(dlg, WM_COMMAND, WPARAM(button), LPARAM(GetDlgItem(dlg, button)));
     });
@@ -117,7 +118,7 @@ TEST_F(ColorDialogTest, ChooseColorChangesTheEntryAndOkKeepsTheCommaPart) {
       [&](HWND dlg) {
         Select(dlg, 2);
         // The system colour dialog: type the components and press OK.
-        WhenWindowAppears("Color", [](HWND cc) {
+        zqtest::WhenWindowAppears("Color", [](HWND cc) {
           const struct {
             int id;
             const char* text;

@@ -12,41 +12,7 @@ std::string UniqueName() {
   return name;
 }
 
-struct Appear {
-  std::string caption;
-  std::function<void(HWND)> fn;
-  UINT_PTR timer = 0;
-};
-Appear g_appear;
-
-BOOL CALLBACK FindCaption(HWND hwnd, LPARAM lp) {
-  char text[256] = "";
-  GetWindowTextA(hwnd, text, sizeof text);
-  if (g_appear.caption == text && IsWindowVisible(hwnd)) {
-    *reinterpret_cast<HWND*>(lp) = hwnd;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-void CALLBACK AppearTimer(HWND, UINT, UINT_PTR, DWORD) {
-  HWND found = nullptr;
-  EnumThreadWindows(GetCurrentThreadId(), FindCaption, LPARAM(&found));
-  if (!found) return;
-  KillTimer(nullptr, g_appear.timer);
-  auto fn = std::move(g_appear.fn);
-  g_appear = {};
-  fn(found);
-}
-
 }  // namespace
-
-void WhenWindowAppears(const char* caption, std::function<void(HWND)> fn) {
-  if (g_appear.timer) KillTimer(nullptr, g_appear.timer);
-  g_appear.caption = caption;
-  g_appear.fn = std::move(fn);
-  g_appear.timer = SetTimer(nullptr, 0, 50, AppearTimer);
-}
 
 void LogDisplayTest::SetUp() {
   char tmp[MAX_PATH];

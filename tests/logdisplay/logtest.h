@@ -70,7 +70,3 @@ class LogDisplayTest : public ::testing::Test {
   HKEY hkcu_ = nullptr;
   std::string key_;
 };
-
-// Calls `fn` with the first top-level window of this thread captioned
-// `caption` once it appears (for modal dialogs), polling every 50 ms.
-void WhenWindowAppears(const char* caption, std::function<void(HWND)> fn);

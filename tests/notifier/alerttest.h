@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cappenv.h"
+#include "testpaths.h"
 #include "zqcrypt.h"
 
 namespace alerttest {
@@ -39,12 +40,7 @@ inline bool WriteServerFile(const std::string& home, int port) {
 }
 
 // A file in the test program's folder (the programs the tests start).
-inline std::string BesideTest(const char* leaf) {
-  char path[MAX_PATH] = "";
-  GetModuleFileNameA(nullptr, path, sizeof path);
-  std::string self(path);
-  return self.substr(0, self.find_last_of('\\') + 1) + leaf;
-}
+using zqtest::BesideTest;
 
 inline void Pump(int ms) {
   DWORD end = GetTickCount() + DWORD(ms);

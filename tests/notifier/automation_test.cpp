@@ -17,10 +17,9 @@
 #include "notifyapp.h"
 #include "notifyres.h"
 #include "testpaths.h"
+#include "vidastubclass.h"
 
 namespace automationtest {
-
-const char kClsid[] = "{5A1E7A10-1B2C-4D3E-9F10-203040506070}";
 
 class AutomationTestApp : public CNotifierApp {
  public:
@@ -31,17 +30,13 @@ class AutomationTestApp : public CNotifierApp {
   std::vector<std::string> boxes;
 };
 
-void SetValue(const std::string& key, const std::string& value) {
-  RegSetKeyValueA(HKEY_CLASSES_ROOT, key.c_str(), nullptr, REG_SZ, value.c_str(), DWORD(value.size() + 1));
-}
-
 class AutomationTest : public ::testing::Test {
  protected:
   void SetUp() override {
     _putenv("TZ=UTC");
     _tzset();
     CoInitialize(nullptr);
-    Unregister();
+    zqtest::UnregisterVidaStub();
     std::string stamp = std::to_string(GetTickCount());
     created_ = zqtest::ScratchPath(("vidacreated" + stamp + ".txt").c_str());
     running_ = zqtest::ScratchPath(("vidarunning" + stamp + ".txt").c_str());
@@ -61,20 +56,14 @@ class AutomationTest : public ::testing::Test {
     frame_->DestroyWindow();
     MSG msg;
     PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
-    Unregister();
+    zqtest::UnregisterVidaStub();
     DeleteFileA(created_.c_str());
     DeleteFileA(running_.c_str());
     CoUninitialize();
   }
-  static void Unregister() {
-    RegDeleteTreeA(HKEY_CLASSES_ROOT, "VUZevavo.Vida");
-    RegDeleteTreeA(HKEY_CLASSES_ROOT, (std::string("CLSID\\") + kClsid).c_str());
-  }
   // The class as COM starts it: the stand-in recording into created_.
   void Register(const std::string& options, const char* program = "zqvidastub.exe") {
-    SetValue("VUZevavo.Vida\\CLSID", kClsid);
-    SetValue(std::string("CLSID\\") + kClsid + "\\LocalServer32",
-             "\"" + alerttest::BesideTest(program) + "\" " + created_ + " " + options);
+    ASSERT_TRUE(zqtest::RegisterVidaStub(created_ + " " + options, program));
   }
   // A user client that runs already, recording into running_.
   void StartRunning(const std::string& options) {

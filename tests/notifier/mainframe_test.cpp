@@ -17,6 +17,7 @@
 #include "notifyapp.h"
 #include "notifyres.h"
 #include "testpaths.h"
+#include "threadwindows.h"
 #include "zwutlshot.h"
 
 namespace mainframetests {
@@ -108,7 +109,7 @@ TEST_F(MainFrameTest, TheTrayMenuSendsItsCommandsToTheWindow) {
   // the menu would wait for good.
   SetTimer(nullptr, 0, 300, [](HWND, UINT, UINT_PTR id, DWORD) {
     KillTimer(nullptr, id);
-    HWND menu = FindWindowA("#32768", nullptr);
+    HWND menu = zqtest::ThreadWindow({.className = "#32768", .visible = true});
     int colours = 0;
     if (!menu) {
       EndMenu();

@@ -24,6 +24,7 @@
 #include "osconfig.h"
 #include "prefsheet.h"
 #include "testpaths.h"
+#include "threadwindows.h"
 #include "zwutlshot.h"
 #include "zwutltest.h"
 
@@ -222,22 +223,17 @@ TEST_F(OptionsTest, OKWritesAllFifteenSettingsAndLoadsThem) {
   EXPECT_TRUE(app_.boxes.empty()) << app_.boxes[0];
 }
 
-// Clicks OK of the options sheet once it shows (from inside its modal loop).
-void CALLBACK PressOKWhenShown(HWND, UINT, UINT_PTR timer, DWORD) {
-  HWND sheet = FindWindowA(nullptr, "Zorvic Alert - Options");
-  if (!sheet) return;
-  KillTimer(nullptr, timer);
-  SendMessageA(GetDlgItem(sheet, IDOK), BM_CLICK, 0, 0);
-}
-
 TEST_F(OptionsTest, TheMainWindowsOptionsCommandRunsTheSheetModally) {
   Set("Listen Port", "4712");
   app_.LoadAlertPreferences();
   auto* frame = new CMainFrame;
   app_.m_pMainWnd = frame;
   ASSERT_TRUE(frame->Create(IDD_ALERT_SUMMARY));
-  SetTimer(nullptr, 0, 30, &PressOKWhenShown);
+  // OK clicked once the sheet shows, from inside its modal loop.
+  zqtest::WhenWindowAppears("Zorvic Alert - Options",
+                            [](HWND sheet) { SendMessageA(GetDlgItem(sheet, IDOK), BM_CLICK, 0, 0); });
   frame->SendMessage(WM_COMMAND, ID_ALERT_OPTIONS, 0);
+  zqtest::CancelAppear();
   EXPECT_EQ("4712", Get("Listen Port"));
   EXPECT_EQ("1", Get("Popup Windows"));
   EXPECT_EQ("0", Get("PromptForLogin", "Desktop"));

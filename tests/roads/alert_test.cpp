@@ -38,16 +38,12 @@ bool RaiseAlert(road::Road& r)
   return raised;
 }
 
-// Starts the user client logged in as joe (its automation object
-// registered first, as its setup does) and the alert client beside it,
-// registered with the server and its first contact answered; the user
-// client's main window, or null (a failure said why).
+// Starts the user client logged in as joe (registered for automation
+// first, as its setup does) and the alert client beside it, registered
+// with the server and its first contact answered; the user client's main
+// window, or null (a failure said why).
 HWND StartBoth(road::Road& user, road::Road& alert)
 {
-  if (user.Run("zquser.exe", "/RegServer s") != 0) {
-    ADD_FAILURE() << "zquser.exe /RegServer failed";
-    return nullptr;
-  }
   road::Profile profile;
   profile.bRememberLogin = true;
   HWND main = road::StartLoggedIn(user, profile);
@@ -90,6 +86,8 @@ TEST(AlertRoad, AnAlertOnTheAlertFormIsShownAndListedInTheUserClient)
   road::Road user(road::Fixture("names.fixture"));
   ASSERT_TRUE(user.Ready()) << user.Error();
   road::Road alert(user);
+  road::AutomationRegistration registration(user);
+  ASSERT_TRUE(registration.Registered());
   HWND main = StartBoth(user, alert);
   ASSERT_NE(main, nullptr);
   ASSERT_TRUE(OpenFromThePopup(user, alert));
@@ -123,7 +121,8 @@ TEST(AlertRoad, WithoutAUserClientRunningOpenAlertListStartsOne)
 {
   road::Road user(road::Fixture("names.fixture"));
   ASSERT_TRUE(user.Ready()) << user.Error();
-  ASSERT_EQ(0, user.Run("zquser.exe", "/RegServer s"));
+  road::AutomationRegistration registration(user);
+  ASSERT_TRUE(registration.Registered());
   road::Profile profile;
   profile.bRememberLogin = true;
   ASSERT_TRUE(user.Prepare(profile));
@@ -136,13 +135,15 @@ TEST(AlertRoad, WithoutAUserClientRunningOpenAlertListStartsOne)
   HWND main = road::WaitForTopWindow(0, "ZqFrame", nullptr, 60000);
   ASSERT_NE(main, nullptr) << alert.ShownText() << " " << alert.MessageBox(0).text;
   HWND rows = nullptr;
-  for (DWORD start = GetTickCount(); !rows && GetTickCount() - start < road::kWait; Sleep(200)) {
-    HWND list = road::FindChildWindow(0, main, nullptr, "Alert List");
-    HWND view = list ? road::FindChildWindow(0, list, nullptr, "ResultsView") : nullptr;
-    HWND grid = view ? road::FindChildWindow(0, view, "SysListView32") : nullptr;
-    if (grid && alert.RowCount(grid) >= 2)
-      rows = grid;
-  }
+  alert.WaitFor(
+      [&] {
+        HWND list = road::FindChildWindow(0, main, nullptr, "Alert List");
+        HWND view = list ? road::FindChildWindow(0, list, nullptr, "ResultsView") : nullptr;
+        HWND grid = view ? road::FindChildWindow(0, view, "SysListView32") : nullptr;
+        rows = grid && alert.RowCount(grid) >= 2 ? grid : nullptr;
+        return rows != nullptr;
+      },
+      road::kWait);
   const road::ServerLog log = alert.ServerLog();
   ASSERT_NE(rows, nullptr) << log.Text();
   EXPECT_GE(log.Count("qual Alert Events "), 1) << log.Text();
@@ -167,6 +168,8 @@ TEST(AlertRoad, AnAlertFormWithoutAViewIsReportedByBothPrograms)
   road::Road user(fixture);
   ASSERT_TRUE(user.Ready()) << user.Error();
   road::Road alert(user);
+  road::AutomationRegistration registration(user);
+  ASSERT_TRUE(registration.Registered());
   ASSERT_NE(StartBoth(user, alert), nullptr);
   ASSERT_TRUE(OpenFromThePopup(user, alert));
 

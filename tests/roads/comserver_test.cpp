@@ -23,6 +23,7 @@
 #include "alerttest.h"
 #include "dbwinlistener.h"
 #include "osdde.h"
+#include "roadsteps.h"
 #include "roadtest.h"
 #include "testpaths.h"
 
@@ -93,10 +94,7 @@ int CountProcessesNamed(const char* pszExe)
 
 bool WaitForNoProcess(const char* pszExe, DWORD ms)
 {
-  for (DWORD start = GetTickCount(); GetTickCount() - start < ms; Sleep(100))
-    if (CountProcessesNamed(pszExe) == 0)
-      return true;
-  return false;
+  return road::Road::WaitFor([&] { return CountProcessesNamed(pszExe) == 0; }, ms);
 }
 
 std::string ClassesRootText(const std::string& key)
@@ -118,12 +116,12 @@ protected:
     ASSERT_TRUE(road_->Ready()) << road_->Error();
     ASSERT_TRUE(road_->Prepare(road::Profile()));
     home_ = road_->Home();
-    ASSERT_EQ(road_->Run("zquser.exe", "/RegServer s"), 0);
+    registration_ = std::make_unique<road::AutomationRegistration>(*road_);
+    ASSERT_TRUE(registration_->Registered());
   }
   void TearDown() override
   {
-    if (road_ && road_->Ready())
-      road_->Run("zquser.exe", "/UnRegServer s");
+    registration_.reset();
     road_.reset();
   }
   virtual std::string ExtraFixture() const { return ""; }
@@ -160,6 +158,7 @@ protected:
   }
 
   std::unique_ptr<road::Road> road_;
+  std::unique_ptr<road::AutomationRegistration> registration_;
   std::string home_;
 };
 
@@ -345,8 +344,7 @@ TEST_F(InteractiveComServerTest, ScriptsAndDdeReachTheUserClientTheUserRuns)
   CLSID clsid{};
   ASSERT_EQ(S_OK, CLSIDFromProgID(L"Zorvic.User", &clsid));
   IUnknown* pRunning = nullptr;
-  for (DWORD start = GetTickCount(); !pRunning && GetTickCount() - start < 15000; Sleep(200))
-    GetActiveObject(clsid, nullptr, &pRunning);
+  road_->WaitFor([&] { return GetActiveObject(clsid, nullptr, &pRunning) == S_OK && pRunning; }, 15000);
   ASSERT_NE(pRunning, nullptr);
   IDispatch* pDispatch = nullptr;
   ASSERT_EQ(pRunning->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&pDispatch)), S_OK);

@@ -132,8 +132,7 @@ TEST(CustomizeRoad, ADraggedFieldMovesWithItsShape)
   HWND rows = picker ? r.Child(picker, "SysListView32") : nullptr;
   ASSERT_NE(rows, nullptr) << r.ShownText();
   int row = -1;
-  for (DWORD start = GetTickCount(); row < 0 && GetTickCount() - start < road::kWait; Sleep(200))
-    row = r.FindRow(rows, 0, "Tickets");
+  r.WaitFor([&] { return (row = r.FindRow(rows, 0, "Tickets")) >= 0; }, road::kWait);
   if (row < 0) {
     r.Shot("picker");
     std::string seen;

@@ -36,8 +36,7 @@ TEST(FieldKindsRoad, BothLayoutsOpenWithEveryFieldAtTheirDesignedSize)
     GetWindowRect(view, &shown);
     EXPECT_LE(shown.right - shown.left, GetSystemMetrics(SM_CXSCREEN));
     r.Menu({"File", "Close"});
-    for (DWORD start = GetTickCount(); r.FormView(main) == view && GetTickCount() - start < road::kWait;)
-      Sleep(100);
+    r.WaitFor([&] { return r.FormView(main) != view; }, road::kWait);
   }
   EXPECT_TRUE(r.Exit());
 }

@@ -154,11 +154,9 @@ void CloseForms(road::Road& r, HWND main)
 // its own: the wide form and the narrow one.
 void BoxesWhereStoredAndValuesAsTypedInEachMode(const char* form)
 {
-  road::UserRoad r(road::Fixture("fieldkinds.fixture"));
-  ASSERT_NE(r.main, nullptr);
-  HWND main = r.main;
-  HWND view = road::OpenSearch(r, main, form);
-  ASSERT_NE(view, nullptr);
+  road::SearchRoad r(road::Fixture("fieldkinds.fixture"), form);
+  ASSERT_NE(r.view, nullptr);
+  HWND main = r.main, view = r.view;
   r.Settle(500);
   {
     SCOPED_TRACE("search");
@@ -291,11 +289,9 @@ TEST(FieldKindsModesRoad, TheScrollBarBringsTheFieldsBelowTheWindowIntoReach)
 // Shift+Tab walks the same round the other way.
 TEST(FieldKindsModesRoad, TabReachesEachFieldOnceBothWays)
 {
-  road::UserRoad r(road::Fixture("fieldkinds.fixture"));
-  ASSERT_NE(r.main, nullptr);
-  HWND main = r.main;
-  HWND view = road::OpenSearch(r, main, "FieldKinds");
-  ASSERT_NE(view, nullptr);
+  road::SearchRoad r(road::Fixture("fieldkinds.fixture"), "FieldKinds");
+  ASSERT_NE(r.view, nullptr);
+  HWND view = r.view;
   ASSERT_TRUE(r.TabTo(view, 1)) << "focus on " << r.FocusField(view);
   auto walk = [&](bool backward) {
     std::vector<long> seen{r.FocusField(view)};

@@ -239,8 +239,7 @@ TEST(FieldKindsModifyRoad, AFileAddedToThePoolIsWhatTheFieldHoldsAndTheSaveSends
   r.Settle(500);
   r.Type(path);
   r.Key(VK_RETURN);
-  for (DWORD start = GetTickCount(); IsWindow(dialog) && GetTickCount() - start < road::kWait;)
-    Sleep(100);
+  r.WaitFor([&] { return !IsWindow(dialog); }, road::kWait);
   // Replacing the file the slot holds is asked.
   road::Box box = r.MessageBox();
   ASSERT_NE(nullptr, box.window) << r.ShownText();
@@ -255,9 +254,7 @@ TEST(FieldKindsModifyRoad, AFileAddedToThePoolIsWhatTheFieldHoldsAndTheSaveSends
   EXPECT_EQ("faults.txt", held.substr(held.find_last_of("\\/") + 1)) << held;
   EXPECT_EQ(1, r.Hook(view, kIsModified, kFileOne).first);
 
-  r.Key(VK_RETURN, VK_CONTROL);
-  ASSERT_TRUE(r.WaitForLog("2 value " + std::to_string(kFileOne) + " ")) << r.ServerLog().Text();
-  r.Settle(500);
+  ASSERT_TRUE(road::SaveRequest(r, "2 value " + std::to_string(kFileOne) + " "));
   const road::ServerLog log = r.ServerLog();
   EXPECT_EQ(std::vector<std::string>{"faults.txt"}, log.Lines("2 value " + std::to_string(kFileOne) + " "));
   EXPECT_EQ(0, log.Count("2 value " + std::to_string(kSummary) + " ")) << log.Text();

@@ -17,11 +17,9 @@ namespace fieldkindsprintroad {
 
 TEST(FieldKindsPrintRoad, PrintingTheResultsLeavesTheWindowAsItWas)
 {
-  road::UserRoad r(road::Fixture("fieldkinds.fixture"));
-  ASSERT_NE(r.main, nullptr);
-  HWND main = r.main;
-  HWND view = road::OpenSearch(r, main, "FieldKinds");
-  ASSERT_NE(view, nullptr);
+  road::SearchRoad r(road::Fixture("fieldkinds.fixture"), "FieldKinds");
+  ASSERT_NE(r.view, nullptr);
+  HWND main = r.main, view = r.view;
   // An empty search: every request of the form.
   r.Key(VK_RETURN, VK_CONTROL);
   HWND list = nullptr;

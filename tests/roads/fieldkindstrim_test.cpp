@@ -17,6 +17,7 @@
 #include "roadshot.h"
 #include "roadsteps.h"
 #include "roadtest.h"
+#include "testpaths.h"
 #include "testprinter.h"
 
 namespace fieldkindstrimroad {
@@ -69,12 +70,9 @@ bool TextBox(road::Road& r, HWND view, RECT& box)
 
 TEST(FieldKindsTrimRoad, ALongTextWithALinkShrinksIntoItsBoxAndTabStopsThere)
 {
-  road::Road r(road::Fixture("fieldkinds.fixture"));
-  ASSERT_TRUE(r.Ready()) << r.Error();
-  HWND main = road::StartLoggedIn(r);
-  ASSERT_NE(main, nullptr);
-  HWND view = road::OpenSearch(r, main, "FieldKinds");
-  ASSERT_NE(view, nullptr);
+  road::SearchRoad r(road::Fixture("fieldkinds.fixture"), "FieldKinds");
+  ASSERT_NE(r.view, nullptr);
+  HWND view = r.view;
   RECT box{};
   ASSERT_TRUE(TextBox(r, view, box));
   RECT client{};
@@ -154,25 +152,24 @@ private:
 // The shown tooltip of the program, or null after ms.
 HWND ShownTip(road::Road& r, DWORD ms)
 {
-  for (DWORD start = GetTickCount();; Sleep(100)) {
-    HWND tip = r.FindWindow(TOOLTIPS_CLASSA, nullptr);
-    if (tip && IsWindowVisible(tip) && !road::Road::Text(tip).empty())
-      return tip;
-    if (GetTickCount() - start >= ms)
-      return nullptr;
-  }
+  HWND tip = nullptr;
+  const bool bShown = r.WaitFor(
+      [&] {
+        tip = r.FindWindow(TOOLTIPS_CLASSA, nullptr);
+        return tip && IsWindowVisible(tip) && !road::Road::Text(tip).empty();
+      },
+      ms);
+  return bShown ? tip : nullptr;
 }
 
 TEST(FieldKindsTrimRoad, TheLinkShowsItsAddressAsATipAndAClickOpensIt)
 {
-  road::Road r(road::Fixture("fieldkinds.fixture"));
-  ASSERT_TRUE(r.Ready()) << r.Error();
-  BrowserStandIn browser(r.Scratch("opened.txt"));
+  // Made before the road, which starts the program at once.
+  BrowserStandIn browser(zqtest::ScratchPath("opened.txt"));
   ASSERT_TRUE(browser.IsSet());
-  HWND main = road::StartLoggedIn(r);
-  ASSERT_NE(main, nullptr);
-  HWND view = road::OpenSearch(r, main, "FieldKinds");
-  ASSERT_NE(view, nullptr);
+  road::SearchRoad r(road::Fixture("fieldkinds.fixture"), "FieldKinds");
+  ASSERT_NE(r.view, nullptr);
+  HWND main = r.main, view = r.view;
   RECT box{};
   ASSERT_TRUE(TextBox(r, view, box));
   const RECT underline = LongestLinkRun(view, box.top - 10, box.bottom + 10);
@@ -194,8 +191,7 @@ TEST(FieldKindsTrimRoad, TheLinkShowsItsAddressAsATipAndAClickOpensIt)
   // chart address among what must not), and the click's link alone after.
   EXPECT_EQ("", browser.Opened());
   r.Click(view, link);
-  for (DWORD start = GetTickCount(); browser.Count(kTarget) == 0 && GetTickCount() - start < road::kWait;)
-    Sleep(200);
+  r.WaitFor([&] { return browser.Count(kTarget) > 0; }, road::kWait);
   EXPECT_EQ(std::string(kTarget) + "\n", browser.Opened());
   // The search window is still the user's: nothing else was opened.
   EXPECT_EQ(1, road::FormWindows(main));

@@ -94,9 +94,7 @@ TEST(FieldKindsValuesRoad, TypedValuesShowAsHeldAndSaveAsShown)
   r.Shot("held");
 
   // The save sends what the boxes show, and nothing of the refused texts.
-  r.Key(VK_RETURN, VK_CONTROL);
-  ASSERT_TRUE(r.WaitForLog("2 value " + std::to_string(kNotes) + " ")) << r.ServerLog().Text();
-  r.Settle(500);
+  ASSERT_TRUE(road::SaveRequest(r, "2 value " + std::to_string(kNotes) + " "));
   const road::ServerLog log = r.ServerLog();
   EXPECT_EQ(std::vector<std::string>{"a new entry"}, log.Lines("2 value " + std::to_string(kNotes) + " "));
   EXPECT_EQ(std::vector<std::string>{"2.718"}, log.Lines("2 value " + std::to_string(kRatio) + " "));

@@ -22,9 +22,7 @@ TEST(FormSubmitRoad, OnlyWhatWasTypedAnewIsSubmittedAgain)
   r.Type("Fax jams on floor 2");
   ASSERT_TRUE(r.TabTo(view, kOwner)) << "focus on " << r.FocusField(view);
   r.Type("ana");
-  r.Key(VK_RETURN, VK_CONTROL);
-  ASSERT_TRUE(r.WaitForLog("3 fields")) << r.MessageBox(0).text << "\n" << r.ServerLog().Text();
-  r.Settle(500);
+  ASSERT_TRUE(road::SaveRequest(r, "3 fields"));
   // Ready for the next request: what was sent is gone from the fields.
   EXPECT_TRUE(r.WaitForFieldValue(view, kTitle, "")) << r.FieldValue(view, kTitle);
   EXPECT_TRUE(r.WaitForFieldValue(view, kOwner, "")) << r.FieldValue(view, kOwner);
@@ -42,9 +40,7 @@ TEST(FormSubmitRoad, OnlyWhatWasTypedAnewIsSubmittedAgain)
 
   ASSERT_TRUE(r.TabTo(view, kTitle)) << "focus on " << r.FocusField(view);
   r.Type("Fax out of toner");
-  r.Key(VK_RETURN, VK_CONTROL);
-  ASSERT_TRUE(r.WaitForLog("3 fields", 2)) << r.ServerLog().Text();
-  r.Settle(500);
+  ASSERT_TRUE(road::SaveRequest(r, "3 fields", 2));
   r.Shot("second-submit");
 
   const road::ServerLog log = r.ServerLog();

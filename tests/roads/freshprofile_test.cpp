@@ -76,13 +76,8 @@ TEST(FreshProfileRoad, TheFirstStartsLookAsDesignedAndKeepWhatTheUserChose)
     EXPECT_GE(drawn.right, client.right - 1) << drawn.right << " " << client.right;
     EXPECT_LE(drawn.left, client.left + 1);
   }
-  ASSERT_TRUE(r.Login());
-  HWND main = r.Main();
+  HWND main = road::LogIn(r);
   ASSERT_NE(main, nullptr);
-  ASSERT_TRUE(r.WaitForLog("32 user joe"));
-  for (DWORD start = GetTickCount(); r.Splash() && GetTickCount() - start < road::kWait;)
-    Sleep(100);
-  r.Settle(800);
   r.Shot("main");
 
   HWND toolbar = r.Child(main, "ToolbarWindow32");
@@ -104,10 +99,8 @@ TEST(FreshProfileRoad, TheFirstStartsLookAsDesignedAndKeepWhatTheUserChose)
 
   // Options: every page left with the tab control's arrow keys, then OK,
   // and never a box.
-  ASSERT_TRUE(r.Menu({"Tools", "Options..."}));
-  HWND options = r.Window("#32770", "Options");
-  ASSERT_NE(options, nullptr) << r.ShownText();
-  r.Settle(500);
+  HWND options = road::OpenOptions(r);
+  ASSERT_NE(options, nullptr);
   HWND tabs = r.Child(options, "SysTabControl32");
   ASSERT_NE(tabs, nullptr);
   HWND remember = GetDlgItem(ShownPage(options), kRecentCount);
@@ -141,8 +134,7 @@ TEST(FreshProfileRoad, TheFirstStartsLookAsDesignedAndKeepWhatTheUserChose)
   ASSERT_GT(logFile.size(), 16u) << logFile;
   EXPECT_EQ(logFile.substr(1, 2), ":\\") << logFile;
   EXPECT_EQ(logFile.substr(logFile.size() - 13), "\\workflow.log") << logFile;
-  r.Click(r.Child(options, "Button", "OK"));
-  EXPECT_TRUE(r.WaitFor([&] { return !IsWindow(options); })) << r.ShownText();
+  EXPECT_TRUE(road::CloseWith(r, options, "OK"));
   ASSERT_EQ(r.Shown().front(), main) << r.ShownText();
 
   // About: the build's version and a way out.
@@ -180,10 +172,8 @@ TEST(FreshProfileRoad, TheFirstStartsLookAsDesignedAndKeepWhatTheUserChose)
   HWND nextBar = r.Child(next, "ToolbarWindow32");
   EXPECT_TRUE(!nextBar || !IsWindowVisible(nextBar));
   EXPECT_TRUE(IsWindowVisible(r.Child(next, "msctls_statusbar32")));
-  ASSERT_TRUE(r.Menu({"Tools", "Options..."}));
-  options = r.Window("#32770", "Options");
-  ASSERT_NE(options, nullptr) << r.ShownText();
-  r.Settle(500);
+  options = road::OpenOptions(r);
+  ASSERT_NE(options, nullptr);
   EXPECT_EQ("7", road::Road::Text(GetDlgItem(ShownPage(options), kRecentCount)));
   r.Key(VK_ESCAPE);
   EXPECT_TRUE(r.WaitFor([&] { return !IsWindow(options); }));
@@ -198,10 +188,8 @@ TEST(FreshProfileRoad, ARefusedPageShowsOneBoxOverTheSheetAndKeepsTheFocus)
 {
   road::UserRoad r(road::Fixture("tickets.fixture"));
   ASSERT_NE(r.main, nullptr);
-  ASSERT_TRUE(r.Menu({"Tools", "Options..."}));
-  HWND options = r.Window("#32770", "Options");
-  ASSERT_NE(options, nullptr) << r.ShownText();
-  r.Settle(500);
+  HWND options = road::OpenOptions(r);
+  ASSERT_NE(options, nullptr);
   HWND tabs = r.Child(options, "SysTabControl32");
   HWND remember = GetDlgItem(ShownPage(options), kRecentCount);
   ASSERT_NE(remember, nullptr);
@@ -221,8 +209,7 @@ TEST(FreshProfileRoad, ARefusedPageShowsOneBoxOverTheSheetAndKeepsTheFocus)
   EXPECT_TRUE(r.WaitFor([&] { return !IsWindow(box.window); })) << r.ShownText();
   EXPECT_TRUE(r.WaitFor([&] { return r.Focus() == remember; }));
   EXPECT_EQ(SendMessageA(tabs, TCM_GETCURSEL, 0, 0), 0);
-  r.Click(r.Child(options, "Button", "Cancel"));
-  EXPECT_TRUE(r.WaitFor([&] { return !IsWindow(options); })) << r.ShownText();
+  EXPECT_TRUE(road::CloseWith(r, options, "Cancel"));
   EXPECT_TRUE(r.Exit());
 }
 

@@ -15,11 +15,9 @@ constexpr int kSearchBarText = 9546;
 
 TEST(KeysRoad, CtrlJMovesOnAsTabAndAltSTypesIntoTheShownSearchBar)
 {
-  road::UserRoad r(road::Fixture("tickets.fixture"));
-  ASSERT_NE(r.main, nullptr);
-  HWND main = r.main;
-  HWND view = road::OpenSearch(r, main, "Tickets");
-  ASSERT_NE(view, nullptr);
+  road::SearchRoad r(road::Fixture("tickets.fixture"), "Tickets");
+  ASSERT_NE(r.view, nullptr);
+  HWND view = r.view;
   ASSERT_TRUE(r.TabTo(view, kTitle)) << "focus on " << r.FocusField(view);
 
   r.Key('J', VK_CONTROL);

@@ -16,15 +16,9 @@ constexpr int kDisplayLocale = 9832;
 // failure said why).
 HWND OpenLocalePage(road::Road& r, HWND& list)
 {
-  if (!r.Menu({"Tools", "Options..."})) {
-    ADD_FAILURE() << "no Options item";
+  HWND sheet = road::OpenOptions(r);
+  if (!sheet)
     return nullptr;
-  }
-  HWND sheet = r.Window("#32770", "Options");
-  if (!sheet) {
-    ADD_FAILURE() << "no Options dialog: " << r.ShownText();
-    return nullptr;
-  }
   HWND tabs = r.Child(sheet, "SysTabControl32");
   if (!tabs) {
     ADD_FAILURE() << "the Options dialog has no tabs";
@@ -80,10 +74,7 @@ TEST(LocaleRoad, AChosenDisplayLocaleGivesTheMainWindowAFreshMenuThatWorks)
       EXPECT_EQ(std::string::npos, chosen.find("(clear)")) << chosen;
     }
     r.Shot(c.name);
-    r.Click(r.Child(sheet, "Button", "OK"));
-    for (DWORD start = GetTickCount(); IsWindow(sheet) && GetTickCount() - start < road::kWait;)
-      Sleep(100);
-    ASSERT_FALSE(IsWindow(sheet));
+    ASSERT_TRUE(road::CloseWith(r, sheet, "OK"));
     r.Settle();
     // A changed locale is announced, an unchanged one is not.
     const road::Box box = r.MessageBox(c.choose ? road::kWait : 2000);

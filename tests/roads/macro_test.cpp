@@ -20,8 +20,7 @@ TEST(MacroRoad, ARecordedSearchIsSavedAndPlayedAgain)
   ASSERT_NE(view, nullptr);
   ASSERT_NE(road::SearchFor(r, view, kTitle, "VPN"), nullptr);
   r.Menu({"File", "Close"});
-  for (DWORD start = GetTickCount(); r.FormView(main) && GetTickCount() - start < road::kWait;)
-    Sleep(100);
+  r.WaitFor([&] { return !r.FormView(main); }, road::kWait);
   r.Settle(500);
 
   ASSERT_TRUE(r.Menu({"Tools", "Save Macro..."}));
@@ -37,8 +36,7 @@ TEST(MacroRoad, ARecordedSearchIsSavedAndPlayedAgain)
     r.Shot("add-folder");
     r.Key('Y');
   }
-  for (DWORD start = GetTickCount(); IsWindow(save) && GetTickCount() - start < road::kWait;)
-    Sleep(100);
+  r.WaitFor([&] { return !IsWindow(save); }, road::kWait);
   ASSERT_FALSE(IsWindow(save)) << r.MessageBox(0).text;
   r.Settle(500);
 

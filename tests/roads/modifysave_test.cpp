@@ -11,11 +11,9 @@ constexpr unsigned kTitle = 8;
 
 TEST(ModifySaveRoad, ATitleTypedOverTheLoadedOneIsWhatTheSaveSends)
 {
-  road::UserRoad r(road::Fixture("tickets.fixture"));
-  ASSERT_NE(r.main, nullptr);
-  HWND main = r.main;
-  HWND view = road::OpenSearch(r, main, "Tickets");
-  ASSERT_NE(view, nullptr);
+  road::SearchRoad r(road::Fixture("tickets.fixture"), "Tickets");
+  ASSERT_NE(r.view, nullptr);
+  HWND view = r.view;
   HWND results = road::SearchFor(r, view, kTitle, "VPN");
   ASSERT_NE(results, nullptr);
   ASSERT_EQ(1, r.RowCount(results));
@@ -23,9 +21,7 @@ TEST(ModifySaveRoad, ATitleTypedOverTheLoadedOneIsWhatTheSaveSends)
   r.Shot("loaded");
 
   ASSERT_TRUE(road::Retype(r, view, kTitle, "VPN drops every minute"));
-  r.Key(VK_RETURN, VK_CONTROL);
-  ASSERT_TRUE(r.WaitForLog("2 value 8 ")) << r.ServerLog().Text();
-  r.Settle(500);
+  ASSERT_TRUE(road::SaveRequest(r, "2 value 8 "));
   const road::ServerLog log = r.ServerLog();
   EXPECT_EQ(std::vector<std::string>{"VPN drops every minute"}, log.Lines("2 value 8 "));
   EXPECT_EQ(1, log.Count("2 fields"));

@@ -12,13 +12,8 @@ TEST(ObjectListRoad, TheSearchButtonOpensTheSelectedFormForSearch)
   ASSERT_NE(r.main, nullptr);
   HWND main = r.main;
   const int before = road::FormWindows(main);
-  r.Key('O', VK_CONTROL);
-  HWND objects = r.Window("#32770", "Object List");
-  HWND rows = objects ? r.Child(objects, "SysListView32") : nullptr;
-  ASSERT_NE(rows, nullptr) << r.ShownText();
-  int row = -1;
-  for (DWORD start = GetTickCount(); row < 0 && GetTickCount() - start < road::kWait; Sleep(200))
-    row = r.FindRow(rows, 0, "Tickets");
+  HWND objects = nullptr, rows = nullptr;
+  const int row = road::OpenObjectList(r, "Tickets", &objects, &rows);
   ASSERT_GE(row, 0);
   r.Click(rows, r.RowPoint(rows, row));
   r.Settle();
@@ -27,8 +22,7 @@ TEST(ObjectListRoad, TheSearchButtonOpensTheSelectedFormForSearch)
   EXPECT_TRUE(IsWindowEnabled(search));
   // The click faults when another window covers the button's middle.
   r.Click(search);
-  for (DWORD start = GetTickCount(); road::FormWindows(main) == before && GetTickCount() - start < road::kWait;)
-    Sleep(100);
+  r.WaitFor([&] { return road::FormWindows(main) != before; }, road::kWait);
   r.Settle(500);
   r.Shot("search-button");
   EXPECT_EQ(before + 1, road::FormWindows(main)) << r.ShownText();

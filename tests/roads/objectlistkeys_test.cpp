@@ -41,8 +41,7 @@ TEST(ObjectListKeysRoad, EnterOnTheChosenRowOpensTheForm)
       r.Click(rows, r.RowPoint(rows, row));
     r.Settle();
     r.Key(VK_RETURN);
-    for (DWORD start = GetTickCount(); road::FormWindows(main) == before && GetTickCount() - start < road::kWait;)
-      Sleep(100);
+    r.WaitFor([&] { return road::FormWindows(main) != before; }, road::kWait);
     r.Settle(500);
     r.Shot(c.bClick ? "click-enter" : "enter");
     EXPECT_EQ(before + 1, road::FormWindows(main)) << r.ShownText();
@@ -97,8 +96,7 @@ TEST(ObjectListKeysRoad, TheSecondOpeningShowsThePagesAtTheirFirstSizes)
       (bAll ? all : find)[opening] = SizeOf(list);
       if (bAll) {
         int at = -1;
-        for (DWORD start = GetTickCount(); at < 0 && GetTickCount() - start < road::kWait; Sleep(200))
-          at = r.FindRow(list, 0, "Tickets");
+        r.WaitFor([&] { return (at = r.FindRow(list, 0, "Tickets")) >= 0; }, road::kWait);
         ASSERT_GE(at, 0);
         EXPECT_TRUE(r.WaitFor([&] { return IconColours(r, list, at) > 2; })) << "the row's icon is not drawn";
       }
@@ -113,8 +111,7 @@ TEST(ObjectListKeysRoad, TheSecondOpeningShowsThePagesAtTheirFirstSizes)
     }
     SetForegroundWindow(objects);
     r.Key(VK_ESCAPE);
-    for (DWORD start = GetTickCount(); IsWindow(objects) && IsWindowVisible(objects) && GetTickCount() - start < 5000;)
-      Sleep(100);
+    r.WaitFor([&] { return !IsWindow(objects) || !IsWindowVisible(objects); });
     r.Settle(500);
   }
   EXPECT_EQ(sheet[0].cx, sheet[1].cx);

@@ -24,20 +24,15 @@ TEST(OptionsLoginRoad, TheNextStartKnowsTheUserWhoPressedOK)
     SCOPED_TRACE(c.what);
     road::UserRoad r(road::Fixture("tickets.fixture"));
     ASSERT_NE(r.main, nullptr);
-    ASSERT_TRUE(r.Menu({"Tools", "Options..."}));
-    HWND options = r.Window("#32770", "Options");
-    ASSERT_NE(options, nullptr) << r.ShownText();
-    r.Settle(500);
+    HWND options = road::OpenOptions(r);
+    ASSERT_NE(options, nullptr);
     HWND prompt = r.Child(options, "Button", "&Prompt for Login");
     ASSERT_NE(prompt, nullptr);
     if (c.bPrompt != (SendMessageA(prompt, BM_GETCHECK, 0, 0) == BST_CHECKED))
       r.Key('P', VK_MENU);
     ASSERT_TRUE(r.WaitFor([&] { return c.bPrompt == (SendMessageA(prompt, BM_GETCHECK, 0, 0) == BST_CHECKED); }));
     r.Shot("options");
-    r.Click(r.Child(options, "Button", "OK"));
-    for (DWORD start = GetTickCount(); IsWindow(options) && GetTickCount() - start < road::kWait;)
-      Sleep(100);
-    ASSERT_FALSE(IsWindow(options)) << r.ShownText();
+    ASSERT_TRUE(road::CloseWith(r, options, "OK"));
     r.Settle(500);
     ASSERT_TRUE(r.Exit());
 

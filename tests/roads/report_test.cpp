@@ -150,10 +150,7 @@ protected:
     ASSERT_NE(addAll, nullptr);
     r_.Click(addAll);
     r_.Shot("new-style");
-    r_.Click(r_.Child(sheet, "Button", "OK"));
-    for (DWORD start = GetTickCount(); IsWindow(sheet) && GetTickCount() - start < road::kWait;)
-      Sleep(100);
-    ASSERT_FALSE(IsWindow(sheet)) << r_.ShownText();
+    ASSERT_TRUE(road::CloseWith(r_, sheet, "OK"));
     r_.Settle(300);
   }
   // A person closes the report windows first (Ctrl+F4), leaving the new
@@ -185,10 +182,13 @@ protected:
     }
     r_.Click(toolbar, reporting);
     report_ = nullptr;
-    for (DWORD start = GetTickCount(); !report_ && GetTickCount() - start < road::kWait; Sleep(100)) {
-      HWND active = road::ActiveMdiChild(main_);
-      report_ = active && r_.Text(active) == "Report -- Tickets (localhost)" ? active : nullptr;
-    }
+    r_.WaitFor(
+        [&] {
+          HWND active = road::ActiveMdiChild(main_);
+          report_ = active && r_.Text(active) == "Report -- Tickets (localhost)" ? active : nullptr;
+          return report_ != nullptr;
+        },
+        road::kWait);
     r_.Shot("report-window");
     if (!report_) {
       ADD_FAILURE() << "no report window: " << r_.Text(road::ActiveMdiChild(main_));
@@ -256,11 +256,9 @@ protected:
     r_.TypeInto(name, path);
     r_.Shot("report-to-file");
     r_.Key(VK_RETURN);
-    for (DWORD start = GetTickCount(); IsWindow(dialog) && GetTickCount() - start < road::kWait;)
-      Sleep(100);
+    r_.WaitFor([&] { return !IsWindow(dialog); }, road::kWait);
     // The run ends with the report window in front again.
-    for (DWORD start = GetTickCount(); r_.Shown().front() != main_ && GetTickCount() - start < road::kWait;)
-      Sleep(100);
+    r_.WaitFor([&] { return r_.Shown().front() == main_; }, road::kWait);
     r_.Settle(300);
     const road::Box box = r_.MessageBox(0);
     EXPECT_EQ(nullptr, box.window) << box.caption << ": " << box.text;
@@ -301,8 +299,7 @@ TEST_F(ReportRoad, TheFileHoldsTheRequestsAndTheScreenShowsItsLines)
 
   ASSERT_TRUE(r_.Menu({"Report", "Preview"}));
   HWND screen = nullptr;
-  for (DWORD start = GetTickCount(); !screen && GetTickCount() - start < road::kWait; Sleep(100))
-    screen = ScreenReportView(main_);
+  r_.WaitFor([&] { return (screen = ScreenReportView(main_)) != nullptr; }, road::kWait);
   ASSERT_NE(screen, nullptr) << r_.ShownText();
   r_.Settle(500);
   r_.Shot("preview");
@@ -359,10 +356,12 @@ TEST_F(ReportRoad, ExportToApplicationHandsTheReportFileToTheProgramOfDdeIni)
   r_.Click(r_.Child(dialog, "Button", "OK"));
   // The receiving program ends on the last command.
   std::string journal;
-  for (DWORD start = GetTickCount(); journal.find("execute:[quit]") == std::string::npos &&
-                                     GetTickCount() - start < road::kWait;
-       Sleep(200))
-    journal = road::FileBytes(DdeJournal());
+  r_.WaitFor(
+      [&] {
+        journal = road::FileBytes(DdeJournal());
+        return journal.find("execute:[quit]") != std::string::npos;
+      },
+      road::kWait);
   r_.Settle(300);
   const road::Box box = r_.MessageBox(0);
   EXPECT_EQ(nullptr, box.window) << box.caption << ": " << box.text;
@@ -397,8 +396,7 @@ TEST_F(ReportRoad, ASavedStyleIsWrittenAndMakesTheSameReportInANewWindow)
   r_.TypeInto(GetDlgItem(dialog, kStyleComment), "Owner ana");
   r_.Shot("save-as");
   r_.Click(r_.Child(dialog, "Button", "OK"));
-  for (DWORD start = GetTickCount(); IsWindow(dialog) && GetTickCount() - start < road::kWait;)
-    Sleep(100);
+  r_.WaitFor([&] { return !IsWindow(dialog); }, road::kWait);
   ASSERT_FALSE(IsWindow(dialog)) << r_.ShownText() << " " << r_.MessageBox(0).text;
   r_.Settle(300);
   const std::string style = road::FileBytes(r_.Home() + "\\zqcmds\\Ana Tickets.zqr");

@@ -267,8 +267,7 @@ HWND Road::LoginDialog(DWORD ms)
     return nullptr;
   }
   // A person waits for the splash screen over the dialog to go.
-  for (DWORD start = GetTickCount(); Splash() && GetTickCount() - start < 10000;)
-    Sleep(100);
+  WaitFor([&] { return !Splash(); }, 10000);
   Shot("login");
   return dialog;
 }
@@ -283,9 +282,7 @@ HWND Road::Splash() const
 
 bool Road::WaitUntilGone(HWND window, DWORD ms)
 {
-  for (DWORD start = GetTickCount(); IsWindow(window) && GetTickCount() - start < ms;)
-    Sleep(50);
-  if (!IsWindow(window))
+  if (WaitFor([&] { return !IsWindow(window); }, ms))
     return true;
   Fault("the " + Text(window) + " dialog stayed");
   return false;
@@ -329,8 +326,7 @@ bool Road::Exit(DWORD ms)
     // its icon (what the shell sends its window) shows the summary, whose
     // menu ends it.
     PostMessageA(summary, WM_COMMAND, ID_ALERT_TRAYICON, WM_LBUTTONDBLCLK);
-    for (DWORD start = GetTickCount(); !IsWindowVisible(summary) && GetTickCount() - start < kWait;)
-      Sleep(100);
+    WaitFor([&] { return IsWindowVisible(summary) != FALSE; }, kWait);
     Settle();
     Menu({"File", "Exit"}, summary);
   } else if (HWND front = Front()) {
@@ -350,12 +346,7 @@ road::ServerLog Road::ServerLog() const { return road::ServerLog(m_server ? m_se
 
 bool Road::WaitForLog(const std::string& prefix, int count, DWORD ms) const
 {
-  for (DWORD start = GetTickCount();; Sleep(100)) {
-    if (ServerLog().Count(prefix) >= count)
-      return true;
-    if (GetTickCount() - start >= ms)
-      return false;
-  }
+  return WaitFor([&] { return ServerLog().Count(prefix) >= count; }, ms);
 }
 
 std::string Road::Scratch(const char* leaf) const { return zqtest::ScratchPath(leaf); }

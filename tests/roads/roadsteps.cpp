@@ -7,13 +7,9 @@
 
 namespace road {
 
-HWND StartLoggedIn(Road& r, const Profile& profile, const std::string& arguments)
+HWND LogIn(Road& r, const Profile& profile)
 {
-  if (!r.Ready()) {
-    Fault(r.Error());
-    return nullptr;
-  }
-  if (!r.Start("zquser.exe", profile, arguments) || (!profile.bRememberLogin && !r.Login()))
+  if (!profile.bRememberLogin && !r.Login())
     return nullptr;
   HWND main = r.Main();
   if (!main) {
@@ -24,12 +20,36 @@ HWND StartLoggedIn(Road& r, const Profile& profile, const std::string& arguments
   // keys once it is through and the splash screen is gone.
   if (!r.WaitForLog("32 user " + profile.user))
     Fault("the login of " + profile.user + " did not reach the server");
-  for (DWORD start = GetTickCount(); r.Splash() && GetTickCount() - start < kWait;)
-    Sleep(100);
-  if (r.Splash())
+  if (!r.WaitFor([&] { return !r.Splash(); }, kWait))
     Fault("the splash screen stayed over the main window");
   r.Settle(1000);
   return main;
+}
+
+HWND StartLoggedIn(Road& r, const Profile& profile, const std::string& arguments)
+{
+  if (!r.Ready()) {
+    Fault(r.Error());
+    return nullptr;
+  }
+  return r.Start("zquser.exe", profile, arguments) ? LogIn(r, profile) : nullptr;
+}
+
+AutomationRegistration::AutomationRegistration(Road& r)
+    : m_road(r), m_bRegistered(r.Run("zquser.exe", "/RegServer s") == 0)
+{
+}
+
+AutomationRegistration::~AutomationRegistration()
+{
+  // Whatever part of it was written goes.
+  if (m_road.Run("zquser.exe", "/UnRegServer s") != 0)
+    Fault("zquser.exe /UnRegServer failed: its automation registration stays in the prefix");
+}
+
+SearchRoad::SearchRoad(const std::string& fixture, const char* form, const Profile& profile)
+    : UserRoad(fixture, profile), view(main ? OpenSearch(*this, main, form) : nullptr)
+{
 }
 
 int OpenObjectList(Road& r, const char* form, HWND* objects, HWND* rows)
@@ -81,18 +101,14 @@ HWND OpenFromObjectList(Road& r, HWND main, const char* form, bool bNew)
   } else {
     r.Click(rows, r.RowPoint(rows, row), true);
   }
-  HWND view = nullptr;
-  for (DWORD start = GetTickCount(); !view && GetTickCount() - start < kWait; Sleep(200))
-    view = r.FormView(main);
+  HWND view = WaitForFormView(r, main);
   if (!view) {
     r.Shot("no-form-window");
     Fault(std::string("no window of ") + form + " opened; shown: " + r.ShownText());
     return nullptr;
   }
   // The object list ends once it opened the form.
-  for (DWORD start = GetTickCount(); IsWindow(objects) && IsWindowVisible(objects) && GetTickCount() - start < 5000;)
-    Sleep(100);
-  if (IsWindow(objects) && IsWindowVisible(objects)) {
+  if (!r.WaitFor([&] { return !IsWindow(objects) || !IsWindowVisible(objects); })) {
     r.Shot("object-list-stayed");
     Fault("the object list stayed open after it opened the form");
     SetForegroundWindow(objects);
@@ -108,6 +124,13 @@ HWND OpenSearch(Road& r, HWND main, const char* form) { return OpenFromObjectLis
 
 HWND OpenNew(Road& r, HWND main, const char* form) { return OpenFromObjectList(r, main, form, true); }
 
+HWND WaitForFormView(Road& r, HWND main)
+{
+  HWND view = nullptr;
+  r.WaitFor([&] { return (view = r.FormView(main)) != nullptr; }, kWait);
+  return view;
+}
+
 bool Retype(Road& r, HWND view, unsigned field, const std::string& text)
 {
   if (!r.TabTo(view, field)) {
@@ -122,6 +145,52 @@ bool Retype(Road& r, HWND view, unsigned field, const std::string& text)
   if (r.WaitForFieldValue(view, field, text))
     return true;
   Fault("field " + std::to_string(field) + " holds [" + r.FieldValue(view, field) + "] after " + text + " was typed");
+  return false;
+}
+
+bool SaveRequest(Road& r, const std::string& line, int count)
+{
+  r.Key(VK_RETURN, VK_CONTROL);
+  if (!r.WaitForLog(line, count)) {
+    r.Shot("not-saved");
+    const Box box = r.MessageBox(0);
+    Fault("the request did not reach the server as " + line +
+          (box.window ? "; the program says " + box.caption + ": " + box.text : std::string()) + "\n" +
+          r.ServerLog().Text());
+    return false;
+  }
+  r.Settle(500);
+  return true;
+}
+
+HWND OpenOptions(Road& r)
+{
+  if (!r.Menu({"Tools", "Options..."})) {
+    Fault("no Tools > Options... item");
+    return nullptr;
+  }
+  HWND options = r.Window("#32770", "Options");
+  if (!options) {
+    r.Shot("no-options");
+    Fault("no Options dialog showed; shown: " + r.ShownText());
+    return nullptr;
+  }
+  r.Settle(500);
+  return options;
+}
+
+bool CloseWith(Road& r, HWND dialog, const char* button)
+{
+  HWND control = r.Child(dialog, "Button", button);
+  if (!control) {
+    Fault(std::string("the dialog ") + Road::Text(dialog) + " has no button " + button);
+    return false;
+  }
+  r.Click(control);
+  if (r.WaitFor([&] { return !IsWindow(dialog); }, kWait))
+    return true;
+  r.Shot("dialog-stayed");
+  Fault(std::string("the dialog stayed after its ") + button + " was clicked; shown: " + r.ShownText());
   return false;
 }
 
@@ -147,9 +216,7 @@ HWND SearchFor(Road& r, HWND view, unsigned field, const std::string& text)
     return nullptr;
   }
   HWND results = ResultsList(r, view);
-  for (DWORD start = GetTickCount(); results && r.RowCount(results) < 1 && GetTickCount() - start < kWait;)
-    Sleep(100);
-  if (!results || r.RowCount(results) < 1) {
+  if (!results || !r.WaitFor([&] { return r.RowCount(results) >= 1; }, kWait)) {
     r.Shot("no-results");
     Fault("the results list shows no match of " + text);
     return nullptr;
@@ -196,14 +263,16 @@ bool SearchesOnCtrlEnter(Road& r, HWND main, const std::string& form)
 
 HWND AlertListRows(Road& r, HWND main, int rows)
 {
-  for (DWORD start = GetTickCount(); GetTickCount() - start < kWait; Sleep(200)) {
-    HWND list = r.Child(main, nullptr, "Alert List");
-    HWND view = list ? r.Child(list, nullptr, "ResultsView") : nullptr;
-    HWND grid = view ? r.Child(view, "SysListView32") : nullptr;
-    if (grid && r.RowCount(grid) >= rows)
-      return grid;
-  }
-  return nullptr;
+  HWND grid = nullptr;
+  const bool bShown = r.WaitFor(
+      [&] {
+        HWND list = r.Child(main, nullptr, "Alert List");
+        HWND view = list ? r.Child(list, nullptr, "ResultsView") : nullptr;
+        grid = view ? r.Child(view, "SysListView32") : nullptr;
+        return grid && r.RowCount(grid) >= rows;
+      },
+      kWait);
+  return bShown ? grid : nullptr;
 }
 
 namespace {

@@ -8,10 +8,13 @@
 
 namespace road {
 
-// Starts zquser.exe with the arguments on the profile and logs in through
-// the Login dialog (a profile that keeps its login logs in by itself); the
-// main window once the server saw the login and no splash screen is over
-// it, or null (a fault said why).
+// Logs the started zquser.exe in through its Login dialog as the profile's
+// user (a profile that keeps its login logs in by itself); the main window
+// once the server saw the login and no splash screen is over it, or null
+// (a fault said why).
+HWND LogIn(Road& r, const Profile& profile = Profile());
+// Starts zquser.exe with the arguments on the profile and logs in as LogIn
+// does.
 HWND StartLoggedIn(Road& r, const Profile& profile = Profile(), const std::string& arguments = "");
 
 // The opening most roads of the user client share, in one step: the test
@@ -29,6 +32,36 @@ struct UserRoad : Road {
   HWND main;
 };
 
+// zquser.exe registered for automation ("/RegServer s", as its setup
+// registers it) while this lives, and unregistered ("/UnRegServer s") when
+// it goes, also when the road fails on the way: the registration is the
+// test prefix's, and a later test in the prefix must not find it. Made
+// after its road, so that it goes first.
+class AutomationRegistration {
+public:
+  explicit AutomationRegistration(Road& r);
+  ~AutomationRegistration();
+  AutomationRegistration(const AutomationRegistration&) = delete;
+  AutomationRegistration& operator=(const AutomationRegistration&) = delete;
+  // Whether the program registered itself (exit code 0).
+  bool Registered() const { return m_bRegistered; }
+
+private:
+  Road& m_road;
+  bool m_bRegistered;
+};
+
+// A UserRoad that opened the form's search window from the object list
+// (OpenSearch): `view` is its form view, null when any of that failed (a
+// fault said why).
+//
+//   road::SearchRoad r(road::Fixture("tickets.fixture"), "Tickets");
+//   ASSERT_NE(r.view, nullptr);
+struct SearchRoad : UserRoad {
+  SearchRoad(const std::string& fixture, const char* form, const Profile& profile = Profile());
+  HWND view;
+};
+
 // Opens the object list (Ctrl+O) and waits for the form's row: its index,
 // with the sheet and its list in `objects` and `rows`; -1 (a fault said
 // why, a screenshot kept) when either does not show.
@@ -40,6 +73,10 @@ HWND OpenSearch(Road& r, HWND main, const char* form);
 // The same, with the form's row chosen and the object list's New button
 // clicked: the window of a new request.
 HWND OpenNew(Road& r, HWND main, const char* form);
+// The form view of the active form window of `main` once one opens (a form
+// window a task file or the object list asked for); null after the road's
+// wait.
+HWND WaitForFormView(Road& r, HWND main);
 
 // Types the text into the field of a search window's view (Tab from the
 // focused field), runs the search with Ctrl+Enter, and waits for the
@@ -51,6 +88,20 @@ HWND SearchFor(Road& r, HWND view, unsigned field, const std::string& text);
 // Home, Shift+End, the new text, Tab away); false when the field does not
 // then hold the text (a fault said why).
 bool Retype(Road& r, HWND view, unsigned field, const std::string& text);
+
+// Sends the request of the form window in front as a user does, with
+// Ctrl+Enter (a new request's submit, a loaded one's save), and waits
+// until the server's log shows `line` `count` times and the program has
+// taken the answer; false (a fault said why, with what the program says
+// and the log) when it does not. r.ServerLog() then holds what was sent.
+bool SaveRequest(Road& r, const std::string& line, int count = 1);
+
+// Opens Tools > Options... and waits for the dialog and its first page;
+// the dialog, or null (a fault said why).
+HWND OpenOptions(Road& r);
+// Clicks the dialog's button of that text and waits for the dialog to go;
+// false (a fault said why) when it has no such button or stays.
+bool CloseWith(Road& r, HWND dialog, const char* button);
 
 // The list of the results pane of the form window of the view.
 HWND ResultsList(Road& r, HWND view);

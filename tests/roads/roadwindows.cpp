@@ -133,12 +133,9 @@ HWND FindTopWindow(DWORD pid, const char* cls, const char* caption)
 
 HWND WaitForTopWindow(DWORD pid, const char* cls, const char* caption, DWORD ms)
 {
-  for (DWORD start = GetTickCount();; Sleep(100)) {
-    if (HWND found = FindTopWindow(pid, cls, caption))
-      return found;
-    if (GetTickCount() - start >= ms)
-      return nullptr;
-  }
+  HWND found = nullptr;
+  Road::WaitFor([&] { return (found = FindTopWindow(pid, cls, caption)) != nullptr; }, ms);
+  return found;
 }
 
 HWND FindChildWindow(DWORD pid, HWND parent, const char* cls, const char* caption)

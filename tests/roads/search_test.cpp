@@ -11,11 +11,9 @@ constexpr unsigned kTitle = 8;
 
 TEST(SearchRoad, TypedValuesSearchAndTheMatchIsListed)
 {
-  road::UserRoad r(road::Fixture("tickets.fixture"));
-  ASSERT_NE(r.main, nullptr);
-  HWND main = r.main;
-  HWND view = road::OpenSearch(r, main, "Tickets");
-  ASSERT_NE(view, nullptr);
+  road::SearchRoad r(road::Fixture("tickets.fixture"), "Tickets");
+  ASSERT_NE(r.view, nullptr);
+  HWND view = r.view;
   r.Shot("search-window");
   HWND results = road::SearchFor(r, view, kTitle, "VPN");
   ASSERT_NE(results, nullptr);

@@ -13,8 +13,7 @@ TEST(StartRoad, AFreshProfileLogsInThroughTheDialogAndExitsFromTheMenu)
   ASSERT_TRUE(r.Ready()) << r.Error();
   ASSERT_TRUE(r.Start("zquser.exe"));
   HWND splash = nullptr;
-  for (DWORD start = GetTickCount(); !splash && GetTickCount() - start < 10000; Sleep(50))
-    splash = r.Splash();
+  r.WaitFor([&] { return (splash = r.Splash()) != nullptr; }, 10000);
   EXPECT_NE(splash, nullptr);
   int colours = 0;
   r.Shot("splash", &colours);
@@ -25,8 +24,7 @@ TEST(StartRoad, AFreshProfileLogsInThroughTheDialogAndExitsFromTheMenu)
   EXPECT_TRUE(r.WaitForLog("32 user joe"));
   EXPECT_EQ(1, r.ServerLog().Count("32 user joe"));
   // Nothing but the main window asks for the user.
-  for (DWORD start = GetTickCount(); r.Splash() && GetTickCount() - start < 10000;)
-    Sleep(100);
+  r.WaitFor([&] { return !r.Splash(); }, 10000);
   r.Settle(500);
   std::string shown;
   for (HWND w : r.Shown())

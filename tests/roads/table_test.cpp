@@ -33,9 +33,13 @@ TEST(TableRoad, EnterOnTheChosenRowOpensItsRequestInAModifyWindow)
   r.Shot("second-row");
   r.Key(VK_RETURN);
   HWND lines = nullptr;
-  for (DWORD start = GetTickCount(); GetTickCount() - start < road::kWait && !lines; Sleep(200))
-    if (road::FormWindows(main) == 2 && r.FormView(main) != orders)
-      lines = r.FormView(main);
+  r.WaitFor(
+      [&] {
+        HWND view = r.FormView(main);
+        lines = road::FormWindows(main) == 2 && view != orders ? view : nullptr;
+        return lines != nullptr;
+      },
+      road::kWait);
   ASSERT_NE(lines, nullptr) << r.ShownText();
   EXPECT_TRUE(r.WaitForFieldValue(lines, kRequestId, "000000000000002")) << r.FieldValue(lines, kRequestId);
   r.Settle(500);

@@ -51,9 +51,7 @@ TEST(TaskFileRoad, EachTaskOpensItsWindowInItsModeWithWhatTheRequestHolds)
     const std::string task = TaskFile(r, (std::string(c.name) + ".ZQTask").c_str(), c.keys);
     HWND main = road::StartLoggedIn(r, road::Profile(), "\"" + task + "\"");
     ASSERT_NE(main, nullptr);
-    HWND view = nullptr;
-    for (DWORD start = GetTickCount(); !view && GetTickCount() - start < road::kWait; Sleep(200))
-      view = r.FormView(main);
+    HWND view = road::WaitForFormView(r, main);
     ASSERT_NE(view, nullptr) << r.ShownText();
     HWND window = road::ActiveMdiChild(main);
     if (*c.requestId) {
@@ -93,15 +91,11 @@ TEST(TaskFileRoad, ARequestOpenedFromItsFileSavesWhatIsTypedOverIt)
       TaskFile(r, "Saved.ZQTask", "Name = Tickets\nServer = localhost\nType = 0\nTicket = 000000000000002\n");
   HWND main = road::StartLoggedIn(r, road::Profile(), "\"" + task + "\"");
   ASSERT_NE(main, nullptr);
-  HWND view = nullptr;
-  for (DWORD start = GetTickCount(); !view && GetTickCount() - start < road::kWait; Sleep(200))
-    view = r.FormView(main);
+  HWND view = road::WaitForFormView(r, main);
   ASSERT_NE(view, nullptr) << r.ShownText();
   ASSERT_TRUE(r.WaitForFieldValue(view, kTitle, "VPN drops every hour")) << r.FieldValue(view, kTitle);
   ASSERT_TRUE(road::Retype(r, view, kTitle, "VPN drops every minute"));
-  r.Key(VK_RETURN, VK_CONTROL);
-  ASSERT_TRUE(r.WaitForLog("2 value 8 ")) << r.ServerLog().Text();
-  r.Settle(500);
+  ASSERT_TRUE(road::SaveRequest(r, "2 value 8 "));
   const road::ServerLog log = r.ServerLog();
   EXPECT_EQ(std::vector<std::string>{"VPN drops every minute"}, log.Lines("2 value 8 "));
   EXPECT_EQ(1, log.Count("2 fields"));

@@ -48,11 +48,13 @@ TEST(ZQTaskRoad, ASavedSearchOpensInTheUserClientTheSystemStarts)
   ASSERT_NE(main, nullptr) << user.ShownText();
   ASSERT_TRUE(user.WaitForLog("list Tickets ")) << user.ServerLog().Text();
   HWND window = nullptr, results = nullptr;
-  for (DWORD start = GetTickCount(); GetTickCount() - start < road::kWait && !(results && user.RowCount(results) > 0);
-       Sleep(200)) {
-    window = road::ActiveMdiChild(main);
-    results = window ? road::ResultsList(user, window) : nullptr;
-  }
+  user.WaitFor(
+      [&] {
+        window = road::ActiveMdiChild(main);
+        results = window ? road::ResultsList(user, window) : nullptr;
+        return results && user.RowCount(results) > 0;
+      },
+      road::kWait);
   user.Settle(500);
   user.Shot("search");
   ASSERT_NE(results, nullptr) << user.ShownText();

@@ -10,6 +10,7 @@
 #include "afxapp.h"
 #include "afxtypes.h"
 #include "gxwnd.h"
+#include "threadwindows.h"
 
 namespace gxtiptest {
 
@@ -44,21 +45,7 @@ class TipTest : public ::testing::Test {
   // The grid's tooltip window, once the pointer moved over it; the system
   // makes the grid's top-level window its owner.
   HWND Tip() const {
-    struct Find {
-      HWND owner, tip;
-    } f{GetAncestor(grid.m_hWnd, GA_ROOT), nullptr};
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND w, LPARAM l) -> BOOL {
-          auto* f = reinterpret_cast<Find*>(l);
-          char cls[32] = "";
-          GetClassNameA(w, cls, sizeof cls);
-          if (lstrcmpiA(cls, TOOLTIPS_CLASSA) != 0 || GetWindow(w, GW_OWNER) != f->owner) return TRUE;
-          f->tip = w;
-          return FALSE;
-        },
-        LPARAM(&f));
-    return f.tip;
+    return zqtest::ThreadWindow({.className = TOOLTIPS_CLASSA, .owner = GetAncestor(grid.m_hWnd, GA_ROOT)});
   }
   // Whether the tip shows within ms, and its text.
   bool TipShows(DWORD ms, std::string* text) {

@@ -236,8 +236,8 @@ TEST_F(AttachCommandsTest, RightClickShowsTheMenu)
     ClientToScreen(pool->m_hWnd, &at);
     {
       fieldhost::ModalStep step([&] {
-        HWND popup = FindWindowA("#32768", nullptr);
-        if (!popup || !IsWindowVisible(popup))
+        HWND popup = ctltest::ThreadWindow({.className = "#32768", .visible = true});
+        if (!popup)
           return false;
         MenuItems(reinterpret_cast<HMENU>(SendMessageA(popup, MN_GETHMENU, 0, 0)), shown);
         EndMenu();

@@ -110,7 +110,7 @@ class CancelDialog {
  public:
   explicit CancelDialog(const char* caption)
       : step([this, c = std::string(caption)] {
-          HWND dialog = FindWindowA("#32770", c.c_str());
+          HWND dialog = ctltest::ThreadWindow({.caption = c.c_str(), .className = "#32770"});
           if (!dialog) return false;
           seen = true;
           PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);

@@ -1,7 +1,7 @@
 // Fixture of the shared dialogs' tests: the application object with its
 // profile in a scratch file, message boxes recorded instead of shown (as
 // the log display's tests record them), the recording stand-in for HTML
-// Help, a way to work a modal dialog from inside its loop, and screenshots:
+// Help, the thread's windows (threadwindows.h), and screenshots:
 // runs leave <name>.bmp in the scratch folder; the <name>.png beside the
 // tests are those pictures.
 #pragma once
@@ -13,13 +13,12 @@
 #include <commctrl.h>
 #include <commdlg.h>
 
-#include <cstring>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "afxwnd.h"
 #include "testpaths.h"
+#include "threadwindows.h"
 #include "userapp.h"
 #include "zwutlshot.h"
 
@@ -77,63 +76,11 @@ inline HelpCall LastHelpCall() {
   return call;
 }
 
-// Runs `fn` with the first visible window of this thread captioned
-// `caption` once it appears (modal dialogs), polling every 30 ms.
-struct Appear {
-  std::string caption;
-  std::function<void(HWND)> fn;
-  UINT_PTR timer = 0;
-};
-inline Appear& PendingAppear() {
-  static Appear a;
-  return a;
-}
-inline BOOL CALLBACK FindCaption(HWND hwnd, LPARAM lp) {
-  char text[256] = "";
-  GetWindowTextA(hwnd, text, sizeof text);
-  if (PendingAppear().caption == text && IsWindowVisible(hwnd)) {
-    *reinterpret_cast<HWND*>(lp) = hwnd;
-    return FALSE;
-  }
-  return TRUE;
-}
-inline void CALLBACK AppearTimer(HWND, UINT, UINT_PTR, DWORD) {
-  HWND found = nullptr;
-  EnumThreadWindows(GetCurrentThreadId(), FindCaption, LPARAM(&found));
-  if (!found) return;
-  KillTimer(nullptr, PendingAppear().timer);
-  auto fn = std::move(PendingAppear().fn);
-  PendingAppear() = {};
-  fn(found);
-}
-inline void WhenWindowAppears(const char* caption, std::function<void(HWND)> fn) {
-  Appear& a = PendingAppear();
-  if (a.timer) KillTimer(nullptr, a.timer);
-  a.caption = caption;
-  a.fn = std::move(fn);
-  a.timer = SetTimer(nullptr, 0, 30, AppearTimer);
-}
-
-// A window of this thread with the caption, or null: test programs running
-// beside this one on the same display show windows of the same captions.
-inline HWND ThreadWindow(const char* caption) {
-  struct Find {
-    const char* caption;
-    HWND found;
-  } find{caption, nullptr};
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND hwnd, LPARAM lp) -> BOOL {
-        auto* f = reinterpret_cast<Find*>(lp);
-        char text[256] = "";
-        GetWindowTextA(hwnd, text, sizeof text);
-        if (strcmp(text, f->caption) != 0) return TRUE;
-        f->found = hwnd;
-        return FALSE;
-      },
-      LPARAM(&find));
-  return find.found;
-}
+// This thread's windows, and a modal window worked once it shows.
+using zqtest::CancelAppear;
+using zqtest::ThreadWindow;
+using zqtest::ThreadWindows;
+using zqtest::WhenWindowAppears;
 
 // What a Save As dialog proposes: the text of its file name box and the
 // folder it shows.
@@ -143,11 +90,6 @@ inline void SaveAsProposal(HWND dialog, std::string& name, std::string& folder) 
   name = text;
   SendMessageA(dialog, CDM_GETFOLDERPATH, sizeof text, LPARAM(text));
   folder = text;
-}
-
-inline void CancelAppear() {
-  if (PendingAppear().timer) KillTimer(nullptr, PendingAppear().timer);
-  PendingAppear() = {};
 }
 
 // Dispatches the thread's waiting messages for `ms` milliseconds.

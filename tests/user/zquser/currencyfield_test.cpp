@@ -14,6 +14,7 @@
 #include "afxstr.h"
 #include "fieldhost.h"
 #include "zfclimit.h"
+#include "threadwindows.h"
 #include "zfcschma.h"
 
 namespace currencyfieldtest {
@@ -183,8 +184,8 @@ TEST_F(CurrencyFieldTest, AltDownOpensTheMenuAtTheMenuButtonsBottomRight) {
   ClientToScreen(*host->view, &corner);
   RECT shown{};
   fieldhost::ModalStep step([&] {
-    HWND popup = FindWindowA("#32768", nullptr);
-    if (!popup || !IsWindowVisible(popup)) return false;
+    HWND popup = zqtest::ThreadWindow({.className = "#32768", .visible = true});
+    if (!popup) return false;
     GetWindowRect(popup, &shown);
     EndMenu();
     return true;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "centralfiles.h"
+#include "centralfiletest.h"
 #include "csfldinst.h"
 #include "custdefaults.h"
 #include "custviewframes.h"
@@ -20,7 +21,6 @@
 #include "../../zqsfc/zfcpreffixture.h"
 #include "formframetest.h"
 #include "formtest.h"
-#include "qdkloginowner.h"
 #include "zfccentral.h"
 #include "symviewtest.h"
 #include "zwutlshot.h"
@@ -156,12 +156,6 @@ TEST_F(CustDefaultsTest, SaveWritesTheUsersDefaultsFile)
   EXPECT_EQ(0, GetCentralFiles()->GetDeferredPaths().GetCount());
 }
 
-// A preference set as a login from a server leaves it.
-struct ServerPreferences : CZQPreferenceSet {
-  using CZQPreferenceSet::CZQPreferenceSet;
-  using CZQPreferenceSet::TakeEntry;
-};
-
 // With central user files on a preference server, Save stores the defaults
 // file there at once, or leaves it for the program's end when the central
 // setting of its kind says so.
@@ -170,32 +164,16 @@ protected:
   std::string ExtraForms() const override { return std::string(kDefaultsForm) + CentralFileForm(); }
   void UsePreferenceServer(int storeAtExit)
   {
-    GetCentralFiles()->LoadCentralFileSettings();
-    CentralFileType* kinds = GetCentralFiles()->CentralFileSettings();
-    kinds[kCentralFieldDefaults].storeSetting = storeAtExit;
-    bool found = false;
     CZQServer* server = qdk_->GetWorkspace()->GetServer("localhost");
     ASSERT_NE(nullptr, server);
-    // The login to the preference server.
-    server->SetConnected(true);
-    ASSERT_NE(nullptr, CreateCentralFileList(server, kinds, kCentralFileKinds,
-                                             CGNString((home_.path() + "\\ZQFile.ini").c_str()), found));
-    prefs_.TakeEntry(CZQEntryId(), CZQFieldValueList(), CGNString("localhost"));
-    app_.SetPreferenceSet(&prefs_, true);
-    GetCentralFiles()->SetCentralFiles(true);
-    app_.SetLoginOwner(std::make_unique<CQDKLoginOwner>());
+    central_.Use(app_, *server, home_.path() + "\\ZQFile.ini", kCentralFieldDefaults, 0, storeAtExit);
   }
   void TearDown() override
   {
-    FreeCentralFileList();
-    app_.SetPreferenceSet(nullptr, false);
-    app_.SetLoginOwner(nullptr);
+    centralfiletest::PreferenceServer::Leave(app_);
     CustDefaultsTest::TearDown();
   }
-  int Uploads() const { return server_.CallCount(kProcSetEntry) + server_.CallCount(kProcCreateEntry); }
-  static constexpr unsigned kProcSetEntry = 2, kProcCreateEntry = 3;
-
-  ServerPreferences prefs_{30002, g_userPreferenceDefs, kUserPreferenceDefCount, 2};
+  centralfiletest::PreferenceServer central_;
 };
 
 TEST_F(CustDefaultsCentralTest, SaveStoresTheFileNowOrAtTheExit)
@@ -214,7 +192,7 @@ TEST_F(CustDefaultsCentralTest, SaveStoresTheFileNowOrAtTheExit)
     view->GetDocument()->SetModifiedFlag(TRUE);
     view->SendMessage(WM_COMMAND, ID_CUSTOMIZE_SAVE);
     EXPECT_FALSE(view->GetDocument()->IsModified());
-    EXPECT_EQ(c.uploads, Uploads());
+    EXPECT_EQ(c.uploads, centralfiletest::PreferenceServer::Uploads(server_));
     ASSERT_EQ(c.deferred, GetCentralFiles()->GetDeferredPaths().GetCount());
   }
   const std::string path = static_cast<const char*>(view->GetFormDefaults().GetPath());

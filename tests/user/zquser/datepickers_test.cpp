@@ -17,6 +17,7 @@
 #include "gndate.h"
 #include "gndttm.h"
 #include "popuphost.h"
+#include "threadwindows.h"
 #include "timedlg.h"
 #include "zwutlshot.h"
 
@@ -86,7 +87,7 @@ class PickerTest : public ::testing::Test {
   void RunModal(std::function<void()> open, const char* caption, std::function<void(HWND)> step) {
     bool done = false;
     fieldhost::ModalStep modal([&] {
-      HWND box = fieldhost::FindDialog("Error");
+      HWND box = zqtest::ThreadWindow({.caption = "Error", .className = "#32770", .visible = true});
       if (box) {
         char text[1024] = "";
         GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
@@ -96,7 +97,7 @@ class PickerTest : public ::testing::Test {
       }
       // Kept polling after the step: a box the step raised may not be
       // visible yet when the timer first fires inside its loop.
-      HWND w = fieldhost::FindDialog(caption);
+      HWND w = zqtest::ThreadWindow({.caption = caption, .className = "#32770", .visible = true});
       if (!w || done) return false;
       done = true;
       step(w);

@@ -44,20 +44,18 @@ public:
   std::vector<std::string> shown;
 
 private:
-  static BOOL CALLBACK Find(HWND h, LPARAM)
-  {
-    std::string record;
-    if (IsWindowVisible(h) && s_self->m_read(h, record)) {
-      s_self->shown.push_back(record);
-      PostMessageA(h, WM_COMMAND, IDOK, 0);
-      ShowWindow(h, SW_HIDE);
-    }
-    return TRUE;
-  }
   static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
   {
-    if (s_self)
-      EnumThreadWindows(GetCurrentThreadId(), Find, 0);
+    if (!s_self)
+      return;
+    for (HWND h : ThreadWindows({.visible = true})) {
+      std::string record;
+      if (s_self->m_read(h, record)) {
+        s_self->shown.push_back(record);
+        PostMessageA(h, WM_COMMAND, IDOK, 0);
+        ShowWindow(h, SW_HIDE);
+      }
+    }
   }
   static inline DialogAnswerer* s_self = nullptr;
   DialogReader m_read;

@@ -8,6 +8,7 @@
 #include "../services/csfixture.h"
 #include "csmenufactry.h"
 #include "fieldhost.h"
+#include "threadwindows.h"
 #include "zfcmenu.h"
 
 namespace editfieldmenutest {
@@ -74,7 +75,7 @@ class FieldMenuTest : public CacheTest {
         EndMenu();
         return true;
       }
-      if (HWND dialog = fieldhost::FindDialog(f->GetNameBuffer())) {
+      if (HWND dialog = zqtest::ThreadWindow({.caption = f->GetNameBuffer(), .className = "#32770", .visible = true})) {
         opened = "list";
         PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
         return true;
@@ -254,7 +255,7 @@ TEST_F(FieldMenuTest, AMenuThatCannotBeBuiltIsReportedAndAFieldWithoutOneTellsTh
   std::string box;
   {
     fieldhost::ModalStep step([&] {
-      HWND w = fieldhost::FindDialog("Error");
+      HWND w = zqtest::ThreadWindow({.caption = "Error", .className = "#32770", .visible = true});
       if (!w) return false;
       char text[256] = "";
       GetDlgItemTextA(w, 0xFFFF, text, sizeof text);

@@ -10,6 +10,7 @@
 
 #include "fieldhost.h"
 #include "fieldlink.h"
+#include "threadwindows.h"
 
 namespace fieldeditorstest {
 
@@ -207,16 +208,8 @@ TEST_F(FieldEditorTest, AClickOnAWebLinkOpensItAFileLinkNothing) {
     SCOPED_TRACE(c.text);
     MenuField* f = Focused(c.text);
     HWND editor = host.Editor();
-    // The pointer over the link's third character, as the mouse puts it.
-    POINTL at{};
-    SendMessageA(editor, EM_POSFROMCHAR, WPARAM(&at), 6);
-    POINT p{at.x + 2, at.y + 4};
-    POINT screen = p;
-    ClientToScreen(editor, &screen);
-    SetCursorPos(screen.x, screen.y);
-    SendMessageA(editor, WM_SETCURSOR, WPARAM(editor), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
-    SendMessageA(editor, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
-    SendMessageA(editor, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+    // On the link's third character.
+    fieldhost::ClickCharacter(editor, 6);
     fieldhost::Pump();
     if (c.opens) ++opened;
     std::vector<std::string> links = browser.Opened(opened, c.opens ? 5000 : 500);
@@ -309,7 +302,7 @@ TEST_F(FieldEditorTest, TheContextMenuOffersTheEditCommands) {
     std::vector<UINT> states;
     {
       fieldhost::ModalStep step([&] {
-        HWND popup = FindWindowA("#32768", nullptr);
+        HWND popup = zqtest::ThreadWindow({.className = "#32768", .visible = true});
         HMENU menu = popup ? reinterpret_cast<HMENU>(SendMessageA(popup, MN_GETHMENU, 0, 0)) : nullptr;
         if (!menu) return false;
         for (UINT id : {57643u, 57635u, 57634u, 57637u, 57632u, 40010u})

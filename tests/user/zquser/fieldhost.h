@@ -343,26 +343,6 @@ class ModalStep {
   UINT_PTR timer;
 };
 
-// The top-level dialog (class "#32770") of this thread with that caption.
-inline HWND FindDialog(const char* caption) {
-  struct Find {
-    const char* caption;
-    HWND found;
-  } find{caption, nullptr};
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND w, LPARAM lp) -> BOOL {
-        auto* f = reinterpret_cast<Find*>(lp);
-        char cls[32] = "", text[256] = "";
-        GetClassNameA(w, cls, sizeof cls);
-        GetWindowTextA(w, text, sizeof text);
-        if (strcmp(cls, "#32770") == 0 && strcmp(text, f->caption) == 0 && IsWindowVisible(w)) f->found = w;
-        return !f->found;
-      },
-      LPARAM(&find));
-  return find.found;
-}
-
 // Sets the desktop's work area for the object's life.
 class WorkArea {
  public:
@@ -377,6 +357,21 @@ class WorkArea {
  private:
   RECT saved{};
 };
+
+// A click on the edit's character at `index` as the mouse makes it: the
+// pointer moved onto the character (the edit sets its cursor there),
+// pressed and released.
+inline void ClickCharacter(HWND edit, int index) {
+  POINTL at{};
+  SendMessageA(edit, EM_POSFROMCHAR, WPARAM(&at), index);
+  POINT p{at.x + 2, at.y + 4};
+  POINT screen = p;
+  ClientToScreen(edit, &screen);
+  SetCursorPos(screen.x, screen.y);
+  SendMessageA(edit, WM_SETCURSOR, WPARAM(edit), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  SendMessageA(edit, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+  SendMessageA(edit, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+}
 
 inline bool SetClipboardText(HWND owner, const char* text) {
   if (!OpenClipboard(owner)) return false;

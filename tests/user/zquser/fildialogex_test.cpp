@@ -60,21 +60,12 @@ struct Question {
 };
 Question g_question;
 
-BOOL CALLBACK FindOwned(HWND wnd, LPARAM lp) {
-  if (GetWindow(wnd, GW_OWNER) == g_question.host && IsWindowVisible(wnd)) {
-    *reinterpret_cast<HWND*>(lp) = wnd;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 void CALLBACK QuestionTimer(HWND, UINT, UINT_PTR, DWORD) {
   if (!IsWindow(g_question.host)) {
     KillTimer(nullptr, g_question.timer);
     return;
   }
-  HWND box = nullptr;
-  EnumThreadWindows(GetCurrentThreadId(), FindOwned, LPARAM(&box));
+  HWND box = ctltest::ThreadWindow({.owner = g_question.host, .visible = true});
   if (!box) return;
   g_question.asked = true;
   PostMessageA(box, WM_COMMAND, IDNO, 0);

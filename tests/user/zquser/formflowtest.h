@@ -22,6 +22,7 @@
 #include "csworkspace.h"
 #include "cswflog.h"
 #include "ctltest.h"
+#include "dialoganswerer.h"
 #include "symsession.h"
 #include "formframetest.h"
 #include "formworkflow.h"
@@ -37,40 +38,6 @@ using formframetest::FormFrameTest;
 
 
 constexpr uint32_t kRequestId = 1, kStatus = 7, kSummary = 8;
-
-// The error dialogs of this thread: each one's text is kept and the dialog
-// ended with OK, polled from a thread timer while modal loops pump.
-class ErrorDialogs {
-public:
-  ErrorDialogs() { Texts().clear(), m_timer = SetTimer(nullptr, 0, 30, Poll); }
-  ~ErrorDialogs() { KillTimer(nullptr, m_timer); }
-  static std::vector<std::string>& Texts()
-  {
-    static std::vector<std::string> texts;
-    return texts;
-  }
-
-private:
-  static void CALLBACK Poll(HWND, UINT, UINT_PTR, DWORD)
-  {
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND w, LPARAM) -> BOOL {
-          char cls[32] = "", caption[256] = "", text[4096] = "";
-          GetClassNameA(w, cls, sizeof cls);
-          GetWindowTextA(w, caption, sizeof caption);
-          if (strcmp(cls, "#32770") != 0 || strncmp(caption, "VU Zevavo Vida - ", 17) != 0 || !IsWindowVisible(w))
-            return TRUE;
-          if (HWND edit = FindWindowExA(w, nullptr, "Edit", nullptr))
-            GetWindowTextA(edit, text, sizeof text);
-          Texts().push_back(text);
-          SendMessageA(w, WM_COMMAND, IDOK, 0);
-          return TRUE;
-        },
-        0);
-  }
-  UINT_PTR m_timer = 0;
-};
 
 inline bool HasText(const std::vector<std::string>& texts, const std::string& part)
 {

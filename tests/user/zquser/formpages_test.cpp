@@ -10,7 +10,7 @@
 
 namespace formpagestest {
 
-using formflowtest::ErrorDialogs;
+using ctltest::DialogAnswerer;
 
 constexpr UINT kOpenFormRequest = WM_USER + 1050;
 constexpr UINT kDrillDownRequest = WM_USER + 1066;
@@ -50,7 +50,7 @@ TEST_F(FormPagesTest, OpenFormRequestsOpenTheFormInTheirMode)
   EXPECT_TRUE(bRecent);
 
   // A form the server lacks opens nothing.
-  ErrorDialogs errors;
+  DialogAnswerer errors;
   const int before = Windows();
   const ViewInvokeFormRecord missing{"localhost", "Nowhere", 2, 0};
   EXPECT_EQ(0, Send(kOpenFormRequest, &missing));

@@ -21,7 +21,7 @@
 
 namespace formroadtest {
 
-using formflowtest::ErrorDialogs;
+using ctltest::DialogAnswerer;
 using formflowtest::kStatus;
 using formflowtest::kSummary;
 
@@ -121,7 +121,7 @@ protected:
 
 TEST_F(FormRoadTest, SearchModifyAndSubmitByMouseAndKeys)
 {
-  ErrorDialogs errors;
+  DialogAnswerer errors;
   Open(2, false);
   child_->MDIActivate();
   ::SetForegroundWindow(frame_->m_hWnd);
@@ -166,7 +166,7 @@ TEST_F(FormRoadTest, SearchModifyAndSubmitByMouseAndKeys)
   EXPECT_EQ("Print queue cleared", ServerSummary("000000000000003"));
   EXPECT_FALSE(doc_->IsModified());
   EXPECT_TRUE(list->IsChanged(list->EntryOfRow(1)));
-  EXPECT_TRUE(ErrorDialogs::Texts().empty()) << ::testing::PrintToString(ErrorDialogs::Texts());
+  EXPECT_TRUE(errors.shown.empty()) << ::testing::PrintToString(errors.shown);
   Shot("road_modify.bmp");
 
   // F2, a Summary typed, Ctrl+Enter: one create, and the window is ready
@@ -183,7 +183,7 @@ TEST_F(FormRoadTest, SearchModifyAndSubmitByMouseAndKeys)
   EXPECT_EQ(1, view_->GetWindowMode());
   EXPECT_EQ("", Value(kSummary));
   EXPECT_FALSE(doc_->IsModified());
-  EXPECT_TRUE(ErrorDialogs::Texts().empty()) << ::testing::PrintToString(ErrorDialogs::Texts());
+  EXPECT_TRUE(errors.shown.empty()) << ::testing::PrintToString(errors.shown);
   Shot("road_submit.bmp");
 }
 
@@ -192,7 +192,7 @@ TEST_F(FormRoadTest, SearchModifyAndSubmitByMouseAndKeys)
 // (the form's own print would not).
 TEST_F(FormRoadTest, CtrlPAndFilePrintWithAResultsRowClickedPrintTheList)
 {
-  ErrorDialogs errors;
+  DialogAnswerer errors;
   Open(2);
   child_->MDIActivate();
   ::SetForegroundWindow(frame_->m_hWnd);
@@ -225,7 +225,7 @@ TEST_F(FormRoadTest, CtrlPAndFilePrintWithAResultsRowClickedPrintTheList)
     EXPECT_TRUE(bShown);
     EXPECT_TRUE(bSelection);
   }
-  EXPECT_TRUE(ErrorDialogs::Texts().empty()) << ::testing::PrintToString(ErrorDialogs::Texts());
+  EXPECT_TRUE(errors.shown.empty()) << ::testing::PrintToString(errors.shown);
 }
 
 TEST_F(FormRoadTest, AWindowOfTheProgramDrawsItsFieldsWithTheApplicationsSymbols)
@@ -300,7 +300,7 @@ protected:
 
 TEST_F(FormGuideRoadTest, WhileTheGuideWaitsTabContinuesItShiftTabMovesBackEscEndsIt)
 {
-  ErrorDialogs errors;
+  DialogAnswerer errors;
   Open(1);
   AddWaitLinks();
   child_->MDIActivate();
@@ -329,7 +329,7 @@ TEST_F(FormGuideRoadTest, WhileTheGuideWaitsTabContinuesItShiftTabMovesBackEscEn
   StartTour();
   Press(VK_ESCAPE);
   EXPECT_FALSE(Guide()->IsGuideRunning());
-  EXPECT_TRUE(ErrorDialogs::Texts().empty()) << ::testing::PrintToString(ErrorDialogs::Texts());
+  EXPECT_TRUE(errors.shown.empty()) << ::testing::PrintToString(errors.shown);
 }
 
 }  // namespace formroadtest

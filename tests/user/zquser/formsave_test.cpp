@@ -10,7 +10,7 @@
 
 namespace formsavetest {
 
-using formflowtest::ErrorDialogs;
+using ctltest::DialogAnswerer;
 using formflowtest::HasText;
 using formflowtest::kStatus;
 using formflowtest::kSummary;
@@ -79,7 +79,7 @@ TEST_F(FormSaveTest, AModifySendsItsLoadTimeAndAsksBeforeOverwritingAnotherUsers
     CZQStatusList status;
     ASSERT_TRUE(other->GetWorkspace()->GetServer("localhost")->SetEntry(CZQNameType("Sample"), id, values, 0, status));
   }
-  ErrorDialogs errors;
+  DialogAnswerer errors;
   Enter(kSummary, "Mine");
   app_.boxes.clear();
   app_.answer = IDNO;
@@ -100,7 +100,7 @@ TEST_F(FormSaveTest, AModifySendsItsLoadTimeAndAsksBeforeOverwritingAnotherUsers
   EXPECT_EQ("Mine", ServerSummary("000000000000001"));
   EXPECT_EQ("Mine", Value(kSummary));
   EXPECT_FALSE(doc_->IsModified());
-  EXPECT_TRUE(ErrorDialogs::Texts().empty());
+  EXPECT_TRUE(errors.shown.empty());
 }
 
 TEST_F(FormSaveTest, ADeleteWhileRecordingDeletesNothing)
@@ -135,15 +135,15 @@ TEST_F(FormModifyAllTest, AModifyAllAsksWithTheCountAndStopsAtARefusedWrite)
   view_->OnModifyAll();
   ASSERT_EQ(5, view_->GetWindowMode());
   Enter(kStatus, "Closed");
-  ErrorDialogs errors;
+  DialogAnswerer errors;
   app_.boxes.clear();
   app_.answer = IDYES;
   EXPECT_EQ(0, view_->Save());
   ASSERT_FALSE(app_.boxes.empty());
   EXPECT_EQ("This operation will modify 3 entries.  Continue?", app_.boxes[0]);
-  EXPECT_TRUE(HasText(ErrorDialogs::Texts(),
+  EXPECT_TRUE(HasText(errors.shown,
                       "Modify All operation failed during operation on request with ID 000000000000002. (ZQERR 1549)"))
-      << ::testing::PrintToString(ErrorDialogs::Texts()) << ::testing::PrintToString(app_.boxes);
+      << ::testing::PrintToString(errors.shown) << ::testing::PrintToString(app_.boxes);
   // The first stays written, the third was not tried; the request id is
   // never sent.
   const std::vector<std::string> sets = server_.OutputLines("2 fields ");
@@ -181,13 +181,11 @@ protected:
       forms.insert(at + 5, "536870913 12.5\n536870914 5.00\n");
     return forms;
   }
-  // In the error dialog, the window's one box for its errors.
-  bool Reported(const char* pszText) { return HasText(ErrorDialogs::Texts(), pszText); }
 };
 
 TEST_F(FormRangeTest, ARealFieldWithoutARangeTakesItsLoadedValueAndAnyOther)
 {
-  ErrorDialogs errors;
+  DialogAnswerer errors;
   Open(2);
   ASSERT_EQ(4, view_->GetWindowMode());
   ASSERT_EQ("Printer jam", Value(kSummary));
@@ -211,8 +209,9 @@ TEST_F(FormRangeTest, ARealFieldWithoutARangeTakesItsLoadedValueAndAnyOther)
     if (c.saved) {
       EXPECT_EQ(c.text, ServerValue("000000000000001", c.field).substr(0, strlen(c.text)));
     }
-    EXPECT_EQ(!c.saved, Reported("1.00-9.99"));
-    ErrorDialogs::Texts().clear();
+    // In the error dialog, the window's one box for its errors.
+    EXPECT_EQ(!c.saved, HasText(errors.shown, "1.00-9.99"));
+    errors.shown.clear();
     if (!c.saved)
       Enter(c.field, "5.00");
   }
@@ -242,7 +241,7 @@ protected:
 
 TEST_F(FormFilterSetTest, TheValueAFilterAssignedShowsWhenTheRequestOpens)
 {
-  ErrorDialogs errors;
+  DialogAnswerer errors;
   Open(1);
   Enter(kSummary, "Fan loud");
   ASSERT_EQ(1, view_->Save());
@@ -254,17 +253,17 @@ TEST_F(FormFilterSetTest, TheValueAFilterAssignedShowsWhenTheRequestOpens)
   ASSERT_EQ(4, view_->GetWindowMode());
   EXPECT_EQ("Fan loud", Value(kSummary));
   EXPECT_EQ("Assigned", Value(kStatus));
-  EXPECT_TRUE(ErrorDialogs::Texts().empty()) << ::testing::PrintToString(ErrorDialogs::Texts());
+  EXPECT_TRUE(errors.shown.empty()) << ::testing::PrintToString(errors.shown);
 }
 
 TEST_F(FormFilterFailTest, ARefusedSubmitKeepsTheWindowAndWhatWasTyped)
 {
-  ErrorDialogs errors;
+  DialogAnswerer errors;
   Open(1);
   Enter(kSummary, "Fan loud");
   Enter(kStatus, "Assigned");
   EXPECT_EQ(0, view_->Save());
-  EXPECT_TRUE(HasText(ErrorDialogs::Texts(), "Locked by the help desk")) << ::testing::PrintToString(ErrorDialogs::Texts());
+  EXPECT_TRUE(HasText(errors.shown, "Locked by the help desk")) << ::testing::PrintToString(errors.shown);
   EXPECT_EQ(1u, server_.OutputLines("3 fields").size());
   EXPECT_EQ(1, view_->GetWindowMode());
   EXPECT_EQ("Fan loud", Value(kSummary));

@@ -21,7 +21,7 @@
 
 namespace formworkflowtest {
 
-using formflowtest::ErrorDialogs;
+using ctltest::DialogAnswerer;
 using formflowtest::kStatus;
 using formflowtest::kSummary;
 
@@ -254,7 +254,7 @@ TEST_F(FormWorkflowActionsTest, EachActionTypeLeavesItsMarkInTheWindowTheServerA
   close.SetCloseWindow(CZQCloseWndStruct());
   SaveLink("Close", 1, kShut, close);
 
-  ErrorDialogs errors;
+  DialogAnswerer errors;
   Open(1);
   // The test server's form export carries the actions its fixture gives,
   // not those of links saved since: the window's engine takes these whole
@@ -277,8 +277,8 @@ TEST_F(FormWorkflowActionsTest, EachActionTypeLeavesItsMarkInTheWindowTheServerA
   view_->GetFieldLabel(pSummary, text);
   EXPECT_STREQ("Problem", text);
   EXPECT_EQ(CCSFieldInstance::kReadOnly, pSummary->GetAccess());
-  EXPECT_TRUE(formflowtest::HasText(ErrorDialogs::Texts(), "Filled by Demo"))
-      << ::testing::PrintToString(ErrorDialogs::Texts()) << ::testing::PrintToString(app_.boxes);
+  EXPECT_TRUE(formflowtest::HasText(errors.shown, "Filled by Demo"))
+      << ::testing::PrintToString(errors.shown) << ::testing::PrintToString(app_.boxes);
   int colours = 0;
   EXPECT_TRUE(zwutltest::SaveScreenshot(child_->m_hWnd, zqtest::ScratchPath("workflow_actions.bmp").c_str(), &colours));
   EXPECT_GT(colours, 1);

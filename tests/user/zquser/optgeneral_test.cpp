@@ -70,20 +70,15 @@ struct ShownBox {
 ShownBox g_shown;
 
 void CALLBACK AnswerBox(HWND, UINT, UINT_PTR, DWORD) {
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND w, LPARAM) -> BOOL {
-        char cls[16] = "";
-        GetClassNameA(w, cls, sizeof cls);
-        if (strcmp(cls, "#32770") || !GetDlgItem(w, 0xFFFF) || !IsWindowVisible(w) || w == g_shown.box) return TRUE;
-        ++g_shown.count;
-        g_shown.box = w;
-        g_shown.owner = GetWindow(w, GW_OWNER);
-        g_shown.sheetEnabled = IsWindowEnabled(g_shown.sheet);
-        PostMessageA(w, WM_COMMAND, IDOK, 0);
-        return FALSE;
-      },
-      0);
+  for (HWND w : ctltest::ThreadWindows({.className = "#32770", .visible = true})) {
+    if (!GetDlgItem(w, 0xFFFF) || w == g_shown.box) continue;
+    ++g_shown.count;
+    g_shown.box = w;
+    g_shown.owner = GetWindow(w, GW_OWNER);
+    g_shown.sheetEnabled = IsWindowEnabled(g_shown.sheet);
+    PostMessageA(w, WM_COMMAND, IDOK, 0);
+    return;
+  }
 }
 
 TEST_F(GeneralPageTest, TheBoxOfARefusedPageIsModalToTheSheet) {

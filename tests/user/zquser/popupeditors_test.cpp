@@ -106,15 +106,7 @@ TEST_F(PopupEditorTest, AClickOnAWebLinkOpensItAsInTheFieldsEditor) {
   PopupField* f = host.Add("Notes", "see http://example.test/pane now");
   CEditor* editor = OpenEditor(f);
   HWND pane = editor->GetPane();
-  POINTL at{};
-  SendMessageA(pane, EM_POSFROMCHAR, WPARAM(&at), 6);
-  POINT p{at.x + 2, at.y + 4};
-  POINT screen = p;
-  ClientToScreen(pane, &screen);
-  SetCursorPos(screen.x, screen.y);
-  SendMessageA(pane, WM_SETCURSOR, WPARAM(pane), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
-  SendMessageA(pane, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
-  SendMessageA(pane, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+  fieldhost::ClickCharacter(pane, 6);
   Pump();
   EXPECT_EQ(browser.Opened(1), std::vector<std::string>{"http://example.test/pane"});
   EXPECT_STREQ(f->GetValueBuffer(), "see http://example.test/pane now");

@@ -14,6 +14,7 @@
 #include "diary.h"
 #include "editor.h"
 #include "fieldhost.h"
+#include "threadwindows.h"
 
 namespace popuphost {
 
@@ -102,7 +103,7 @@ class BoxCatcher {
  public:
   BoxCatcher()
       : step([this] {
-          HWND w = fieldhost::FindDialog("Error");
+          HWND w = zqtest::ThreadWindow({.caption = "Error", .className = "#32770", .visible = true});
           if (!w) return false;
           char text[1024] = "";
           GetDlgItemTextA(w, 0xFFFF, text, sizeof text);

@@ -24,18 +24,9 @@ public:
   }
 };
 
-BOOL CALLBACK CountVisible(HWND hWnd, LPARAM lp)
-{
-  if (IsWindowVisible(hWnd))
-    ++*reinterpret_cast<int*>(lp);
-  return TRUE;
-}
-
 int VisibleTopWindows()
 {
-  int n = 0;
-  EnumThreadWindows(GetCurrentThreadId(), &CountVisible, LPARAM(&n));
-  return n;
+  return int(ctltest::ThreadWindows({.visible = true}).size());
 }
 
 using FieldHelpPopupTest = formtest::HostedFormTest;

@@ -15,28 +15,7 @@ namespace statushistorytest {
 constexpr const char* kCaptionStart = "Status History -- ";
 
 // The status history dialogs of this thread.
-std::vector<HWND> Dialogs()
-{
-  std::vector<HWND> found;
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND w, LPARAM p) -> BOOL {
-        char caption[256] = "";
-        GetWindowTextA(w, caption, sizeof caption);
-        if (strncmp(caption, kCaptionStart, strlen(kCaptionStart)) == 0 && IsWindowVisible(w))
-          reinterpret_cast<std::vector<HWND>*>(p)->push_back(w);
-        return TRUE;
-      },
-      LPARAM(&found));
-  return found;
-}
-
-std::string Caption(HWND w)
-{
-  char caption[256] = "";
-  GetWindowTextA(w, caption, sizeof caption);
-  return caption;
-}
+std::vector<HWND> Dialogs() { return ctltest::ThreadWindows({.captionStart = kCaptionStart, .visible = true}); }
 
 // The list's rows as "<status>=<time>=<user>", a time shown as "T".
 std::vector<std::string> Rows(HWND dialog)
@@ -102,7 +81,7 @@ TEST_F(StatusHistoryTest, TheDialogListsTheRequestsHistory)
   std::vector<HWND> dialogs = Dialogs();
   ASSERT_EQ(dialogs.size(), 1u);
   const HWND dialog = dialogs[0];
-  EXPECT_EQ(Caption(dialog), "Status History -- T (localhost) #000000000000001");
+  EXPECT_EQ(ctltest::TextOf(dialog), "Status History -- T (localhost) #000000000000001");
   // Three entries on five names: five rows, the last two names alone.
   EXPECT_EQ(Rows(dialog),
             (std::vector<std::string>{"New=T=Demo", "Assigned==", "Fixed=T=Admin", "Pending==", "Closed=="}));
@@ -117,7 +96,7 @@ TEST_F(StatusHistoryTest, TheDialogListsTheRequestsHistory)
   view->SwitchToEntryMode(4, ids, 1, 1);
   Show(view);
   ASSERT_EQ(Dialogs(), std::vector<HWND>{dialog});
-  EXPECT_EQ(Caption(dialog), "Status History -- T (localhost) #000000000000002");
+  EXPECT_EQ(ctltest::TextOf(dialog), "Status History -- T (localhost) #000000000000002");
   EXPECT_EQ(Rows(dialog), (std::vector<std::string>{"New==", "Assigned==", "Fixed==", "Pending==", "Closed==",
                                                       "5=T=Joe"}));
   EXPECT_EQ(SendMessageA(reinterpret_cast<HWND>(SendDlgItemMessageA(dialog, 9584, LVM_GETHEADER, 0, 0)),
@@ -127,7 +106,7 @@ TEST_F(StatusHistoryTest, TheDialogListsTheRequestsHistory)
   // No history, no rows (not even the names).
   view->SwitchToEntryMode(4, ids, 2, 1);
   Show(view);
-  EXPECT_EQ(Caption(dialog), "Status History -- T (localhost) #000000000000003");
+  EXPECT_EQ(ctltest::TextOf(dialog), "Status History -- T (localhost) #000000000000003");
   EXPECT_TRUE(Rows(dialog).empty());
 
   // Esc closes it; the view opens a new one when asked again.
@@ -152,7 +131,7 @@ TEST_F(StatusHistoryTest, ANewRequestShowsAnEmptyList)
   Show(child->GetFormView());
   std::vector<HWND> dialogs = Dialogs();
   ASSERT_EQ(dialogs.size(), 1u);
-  EXPECT_EQ(Caption(dialogs[0]), "Status History -- T (localhost) #");
+  EXPECT_EQ(ctltest::TextOf(dialogs[0]), "Status History -- T (localhost) #");
   EXPECT_TRUE(Rows(dialogs[0]).empty());
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "threadwindows.h"
+
 namespace tablemenutest {
 
 // The items of the popup on screen: "text" per item, "(text)" when grayed,
@@ -16,7 +18,7 @@ inline std::vector<std::string> g_shown;
 
 inline void CALLBACK ReadShownMenu(HWND, UINT, UINT_PTR id, DWORD)
 {
-  HWND popup = FindWindowA("#32768", nullptr);
+  HWND popup = zqtest::ThreadWindow({.className = "#32768", .visible = true});
   if (!popup)
     return;
   KillTimer(nullptr, id);

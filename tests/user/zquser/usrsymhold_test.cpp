@@ -17,11 +17,13 @@
 #include "testpaths.h"
 #include "usreditfield.h"
 #include "usrsymlist.h"
+#include "usrsymtest.h"
 #include "zwutlshot.h"
 
 namespace usrsymholdtest {
 
 using formframetest::FormFrameTest;
+using usrsymtest::ClickField;
 
 class PromptHoldTest : public FormFrameTest {
 protected:
@@ -58,17 +60,7 @@ protected:
     f->SetUserData(field);
     return f;
   }
-  void Click(EditField* f)
-  {
-    RECT d = f->GetDataArea();
-    const LPARAM at = MAKELPARAM(d.left + 40, (d.top + d.bottom) / 2);
-    SendMessageA(view_->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    HWND target = GetCapture() ? GetCapture() : view_->m_hWnd;
-    POINT p{d.left + 40, (d.top + d.bottom) / 2};
-    MapWindowPoints(view_->m_hWnd, target, &p, 1);
-    SendMessageA(target, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
-    ctltest::Pump(20);
-  }
+  void Click(EditField* f) { ClickField(view_->m_hWnd, f); }
   // A mouse message over the view at the middle of a field's box, or at a
   // point of the view's client area.
   void Mouse(UINT msg, EditField* f)

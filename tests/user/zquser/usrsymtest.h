@@ -49,6 +49,20 @@ public:
   }
 };
 
+// A click into the field's data box of the view (40 pixels in, halfway
+// down) as the mouse makes it: the press to the view, the release to the
+// window that took the capture.
+inline void ClickField(HWND view, EditField* f)
+{
+  const RECT d = f->GetDataArea();
+  POINT p{d.left + 40, (d.top + d.bottom) / 2};
+  SendMessageA(view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+  HWND target = GetCapture() ? GetCapture() : view;
+  MapWindowPoints(view, target, &p, 1);
+  SendMessageA(target, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+  ctltest::Pump(20);
+}
+
 class FormSymbolsTest : public formtest::HostedFormTest {
 protected:
   explicit FormSymbolsTest(const char* pszForm = "Demo") : HostedFormTest(1, pszForm) {}
@@ -83,17 +97,7 @@ protected:
     Field(pDoc_, id).SetWindowLink(symbol);
     symbol->SetUserData(&Field(pDoc_, id));
   }
-  void Click(EditField* f)
-  {
-    RECT d = f->GetDataArea();
-    const LPARAM at = MAKELPARAM(d.left + 40, (d.top + d.bottom) / 2);
-    SendMessageA(view_->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    HWND target = GetCapture() ? GetCapture() : view_->m_hWnd;
-    POINT p{d.left + 40, (d.top + d.bottom) / 2};
-    MapWindowPoints(view_->m_hWnd, target, &p, 1);
-    SendMessageA(target, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
-    ctltest::Pump(20);
-  }
+  void Click(EditField* f) { ClickField(view_->m_hWnd, f); }
   uint32_t Focused() const
   {
     auto* f = static_cast<CCSFieldInstance*>(list_->GetActiveSymbol() ? list_->GetActiveSymbol()->GetUserData()

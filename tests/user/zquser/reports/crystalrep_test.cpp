@@ -25,7 +25,6 @@
 #include "reporttestfiles.h"
 #include "testpaths.h"
 #include "testprinter.h"
-#include "whenshown.h"
 #include "zfcqual.h"
 #include "zfcsort.h"
 
@@ -88,7 +87,7 @@ TEST_F(CrystalRepTest, APreviewOfTheChosenRequests)
   {
     CCrystalRep bridge;
     ASSERT_TRUE(Print(bridge, true, ReportRequests({1, 2})));
-    HWND hPreview = FindWindowA(nullptr, "Report Preview -- Rep (localhost) : Requests");
+    HWND hPreview = ctltest::ThreadWindow("Report Preview -- Rep (localhost) : Requests");
     ASSERT_TRUE(hPreview);
     EXPECT_EQ(0x100F0008u, DWORD(GetWindowLongA(hPreview, GWL_STYLE)) & 0x100F0008u);
     mainframetest::Pump(200);
@@ -120,23 +119,21 @@ TEST_F(CrystalRepTest, TheSearchsMatchesExportedAndPrinted)
   CCrystalRep bridge;
   const std::string csv = zqtest::ScratchPath("exported.csv");
   DeleteFileA(csv.c_str());
-  {
-    WhenShown dialog("Export Report", [&](HWND hDialog) {
-      SetDlgItemTextA(hDialog, 102, csv.c_str());
-      PostMessageA(hDialog, WM_COMMAND, IDOK, 0);
-    });
-    EXPECT_TRUE(Export(bridge, "'Region' = \"East\""));
-  }
+  ctltest::WhenWindowAppears("Export Report", [&](HWND hDialog) {
+    SetDlgItemTextA(hDialog, 102, csv.c_str());
+    PostMessageA(hDialog, WM_COMMAND, IDOK, 0);
+  });
+  EXPECT_TRUE(Export(bridge, "'Region' = \"East\""));
+  ctltest::CancelAppear();
   EXPECT_EQ("Summary,Region\r\nfirst,East\r\nsecond,East\r\nthird,East\r\n", reporttestfiles::ReadWholeFile(csv)) << reporttestfiles::ReadWholeFile(journal_);
   // The driver's search carried the report's qualification to the server.
   const std::vector<std::string> searches = server_.OutputLines("qual Rep ");
   EXPECT_NE(searches.end(), std::find(searches.begin(), searches.end(), "'536870913' = \"East\""))
       << ::testing::PrintToString(searches);
   // Cancel in the export dialog: quietly false, the job closed.
-  {
-    WhenShown dialog("Export Report", [&](HWND hDialog) { PostMessageA(hDialog, WM_COMMAND, IDCANCEL, 0); });
-    EXPECT_FALSE(Export(bridge, ""));
-  }
+  ctltest::WhenWindowAppears("Export Report", [](HWND hDialog) { PostMessageA(hDialog, WM_COMMAND, IDCANCEL, 0); });
+  EXPECT_FALSE(Export(bridge, ""));
+  ctltest::CancelAppear();
   EXPECT_NE(std::string::npos, reporttestfiles::ReadWholeFile(journal_).find("PEGetExportOptions(3) = 0\nPEClosePrintJob(3) = 1"));
   mainframetest::Pump(100);
   EXPECT_TRUE(answers.shown.empty());
@@ -163,11 +160,8 @@ TEST_F(CrystalRepTest, AnOpenWindowReportReadsTheEntriesFound)
   CZQQualifier search;
   CZQSortList sort;
   ASSERT_TRUE(session_->RunExternalReport(*pServer_, CGNString("Rep"), step, search, ReportRequests({2, 3}), sort));
-  for (HWND h = FindWindowA(nullptr, nullptr); h; h = GetWindow(h, GW_HWNDNEXT))
-    if (ctltest::TextOf(h).rfind("Report Preview -- ", 0) == 0) {
-      DestroyWindow(h);
-      break;
-    }
+  if (HWND preview = ctltest::ThreadWindow({.captionStart = "Report Preview -- "}))
+    DestroyWindow(preview);
   const std::string journal = reporttestfiles::ReadWholeFile(journal_);
   EXPECT_NE(std::string::npos,
             journal.find("WHERE \\n\\ta.\"Request ID\"='000000000000002' \\nOR \\ta.\"Request ID\"='000000000000003' "))

@@ -24,7 +24,6 @@
 #include "reportsessiontest.h"
 #include "reporttestfiles.h"
 #include "testpaths.h"
-#include "whenshown.h"
 #include "zquserres.h"
 
 namespace ddetransfertest {
@@ -324,7 +323,7 @@ TEST_F(DdeTransferTest, TheReportWindowSendsItsReport)
                           ReceiverPath("ZQRECV5") + "\ncommand1=[open(%f)]\ncommand2=[quit]\n[Editor]\n");
   std::vector<std::string> listed;
   std::string selected;
-  WhenShown pick("Report To Application", [&](HWND hDialog) {
+  ctltest::WhenWindowAppears("Report To Application", [&](HWND hDialog) {
     HWND hList = GetDlgItem(hDialog, IDC_DDE_APP_LIST);
     for (int i = 0; i < int(SendMessageA(hList, CB_GETCOUNT, 0, 0)); ++i) {
       char text[256] = {};
@@ -340,6 +339,7 @@ TEST_F(DdeTransferTest, TheReportWindowSendsItsReport)
     PostMessageA(hDialog, WM_COMMAND, IDOK, 0);
   });
   EXPECT_TRUE(doc_->ReportToApplication());
+  ctltest::CancelAppear();
   EXPECT_EQ((std::vector<std::string>{"Editor", "Sheet"}), listed);
   EXPECT_EQ("Editor", selected);
   const std::vector<std::string> lines = Journal("execute:[quit]");

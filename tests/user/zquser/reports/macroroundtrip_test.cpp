@@ -32,7 +32,6 @@
 #include "resultsview.h"
 #include "stoprecdlg.h"
 #include "testpaths.h"
-#include "whenshown.h"
 #include "zquserres.h"
 
 namespace macroroundtriptest {
@@ -245,14 +244,13 @@ TEST_F(MacroRoundTripTest, APlayedSavedLayoutRunsOverTheQuerysMatches)
   const std::string csv = zqtest::ScratchPath("played layout.csv");
   DeleteFileA(csv.c_str());
   const size_t nBefore = server_.OutputLines("qual Rep ").size();
-  {
-    WhenShown dialog("Export Report", [&](HWND hDialog) {
-      SetDlgItemTextA(hDialog, 102, csv.c_str());
-      PostMessageA(hDialog, WM_COMMAND, IDOK, 0);
-    });
-    EXPECT_TRUE(Play(*session_, std::string("Set-schema: Rep\x01localhost\nQuery: \x01") + "536870913=West\x01\x02\n" +
-                                    "Report: \x01" "21=2\x01" "22=" + layout + "\x01\nto-file: \x01\n"));
-  }
+  ctltest::WhenWindowAppears("Export Report", [&](HWND hDialog) {
+    SetDlgItemTextA(hDialog, 102, csv.c_str());
+    PostMessageA(hDialog, WM_COMMAND, IDOK, 0);
+  });
+  EXPECT_TRUE(Play(*session_, std::string("Set-schema: Rep\x01localhost\nQuery: \x01") + "536870913=West\x01\x02\n" +
+                                  "Report: \x01" "21=2\x01" "22=" + layout + "\x01\nto-file: \x01\n"));
+  ctltest::CancelAppear();
   reportsessiontest::EndEngineJournal();
   EXPECT_EQ("Summary,Region\r\nfourth,West\r\n", reporttestfiles::ReadWholeFile(csv))
       << reporttestfiles::ReadWholeFile(journal);

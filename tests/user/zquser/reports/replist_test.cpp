@@ -7,11 +7,11 @@
 
 #include "../../../zqsfc/zfcpreffixture.h"
 #include "centralfiles.h"
+#include "centralfiletest.h"
 #include "cscachefile.h"
 #include "cspref.h"
 #include "dialoganswerer.h"
 #include "osconfig.h"
-#include "qdkloginowner.h"
 #include "tempfiles.h"
 #include "userapp.h"
 #include "zfccentral.h"
@@ -323,12 +323,6 @@ TEST_F(ReportListTest, TheProgramsEndAsksAChangedReportWindowFirst)
   EXPECT_EQ(std::string::npos, reporttestfiles::ReadWholeFile(StylePath("Alpha")).find("ending"));
 }
 
-// A preference set as a login from a server leaves it.
-struct ServerPreferences : CZQPreferenceSet {
-  using CZQPreferenceSet::CZQPreferenceSet;
-  using CZQPreferenceSet::TakeEntry;
-};
-
 // With central user files, a saved style is recorded as changed here and
 // stored on the preference server at once or queued for the end of the
 // program, by the kind's store mode.
@@ -337,28 +331,13 @@ protected:
   std::string ExtraForms() const override { return ReportFixture() + CentralFileForm(); }
   void UsePreferenceServer(int nStoreAtExit)
   {
-    GetCentralFiles()->LoadCentralFileSettings();
-    CentralFileType* kinds = GetCentralFiles()->CentralFileSettings();
-    kinds[kCentralZQReports].refreshSetting = 0;
-    kinds[kCentralZQReports].storeSetting = nStoreAtExit;
-    bool bFound = false;
     CZQServer* pServer = session_->GetWorkspace()->GetServer("localhost");
     ASSERT_NE(nullptr, pServer);
-    // Verified, as the login leaves it.
-    pServer->SetConnected(true);
-    ASSERT_NE(nullptr, CreateCentralFileList(pServer, kinds, kCentralFileKinds,
-                                             CGNString((home_.path() + "\\ZQFile.ini").c_str()), bFound));
-    ASSERT_TRUE(bFound);
-    prefs_.TakeEntry(CZQEntryId(), CZQFieldValueList(), CGNString("localhost"));
-    app_.SetPreferenceSet(&prefs_, true);
-    GetCentralFiles()->SetCentralFiles(true);
-    app_.SetLoginOwner(std::make_unique<CQDKLoginOwner>());
+    central_.Use(app_, *pServer, home_.path() + "\\ZQFile.ini", kCentralZQReports, 0, nStoreAtExit);
   }
   void TearDown() override
   {
-    FreeCentralFileList();
-    app_.SetPreferenceSet(nullptr, false);
-    app_.SetLoginOwner(nullptr);
+    centralfiletest::PreferenceServer::Leave(app_);
     ReportListTest::TearDown();
   }
   std::string Record(const std::string& path) const
@@ -368,8 +347,7 @@ protected:
                 CGNString((home_.path() + "\\ZQFile.ini").c_str()));
     return std::string(record);
   }
-  static constexpr unsigned kProcSetEntry = 2, kProcCreateEntry = 3;
-  ServerPreferences prefs_{30002, g_userPreferenceDefs, kUserPreferenceDefCount, 2};
+  centralfiletest::PreferenceServer central_;
 };
 
 TEST_F(CentralStyleTest, ASavedStyleIsMarkedChangedAndQueuedOrStoredByTheStoreMode)
@@ -387,14 +365,14 @@ TEST_F(CentralStyleTest, ASavedStyleIsMarkedChangedAndQueuedOrStoredByTheStoreMo
   ASSERT_EQ(1, GetCentralFiles()->GetDeferredTitles().GetCount());
   EXPECT_EQ("Alpha", std::string(*GetCentralFiles()->GetDeferredTitles().GetItem(0)));
   EXPECT_EQ(StylePath("Alpha"), std::string(*GetCentralFiles()->GetDeferredPaths().GetItem(0)));
-  EXPECT_EQ(0, server_.CallCount(kProcCreateEntry) + server_.CallCount(kProcSetEntry));
+  EXPECT_EQ(0, centralfiletest::PreferenceServer::Uploads(server_));
   FreeCentralFileList();
 
   // Stored now: the server gets the file and nothing waits.
   ASSERT_NO_FATAL_FAILURE(UsePreferenceServer(0));
   ChangeStyle("stored");
   list_->OnSave();
-  EXPECT_EQ(1, server_.CallCount(kProcCreateEntry) + server_.CallCount(kProcSetEntry));
+  EXPECT_EQ(1, centralfiletest::PreferenceServer::Uploads(server_));
   EXPECT_EQ(1, GetCentralFiles()->GetDeferredTitles().GetCount());
 }
 

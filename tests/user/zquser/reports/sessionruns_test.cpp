@@ -407,11 +407,8 @@ TEST_F(SessionRunsTest, AStoredEngineReportRunsFromTheCache)
   const std::string opened = reporttestfiles::ReadWholeFile(journal);
   EXPECT_NE(std::string::npos, opened.find("PEOpenPrintJob(")) << opened;
   EXPECT_NE(std::string::npos, opened.find("Rep.rpt")) << opened;
-  for (HWND h = FindWindowA(nullptr, nullptr); h; h = GetWindow(h, GW_HWNDNEXT))
-    if (ctltest::TextOf(h).rfind("Report Preview -- ", 0) == 0) {
-      DestroyWindow(h);
-      break;
-    }
+  if (HWND preview = ctltest::ThreadWindow({.captionStart = "Report Preview -- "}))
+    DestroyWindow(preview);
   path = "!17!";
   EXPECT_FALSE(session_->RunCrystalReport(*pServer_, nullptr, &support, CGNString("Rep"), CFieldIdTextList(),
                                           CGNString(), path, CGNString("to-screen:"), nullptr, 0, nullptr, false));
@@ -427,8 +424,8 @@ TEST_F(SessionRunsTest, TheProgressWindowShowsTheRun)
 {
   CReportProgressDialog progress;
   HWND hDialog = nullptr;
-  for (HWND h = FindWindowA(nullptr, nullptr); h; h = GetWindow(h, GW_HWNDNEXT))
-    if (GetWindowThreadProcessId(h, nullptr) == GetCurrentThreadId() && GetDlgItem(h, IDC_PROGRESS_STATUS))
+  for (HWND h : ctltest::ThreadWindows())
+    if (GetDlgItem(h, IDC_PROGRESS_STATUS))
       hDialog = h;
   ASSERT_TRUE(hDialog);
   EXPECT_FALSE(IsWindowEnabled(frame_->m_hWnd));
