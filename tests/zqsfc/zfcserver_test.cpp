@@ -281,6 +281,59 @@ TEST_F(ServerTest, AFailedCheckIsTriedAgain)
   EXPECT_EQ(LoginRequestSizes(server_), std::vector<int>({33, 33}));
 }
 
+// A server that knows only the first 11 items is asked down to them once per
+// login: the accessors that need the login serve the kept answer, and the
+// members the server did not give keep their defaults. Only a new
+// connection logs in again.
+TEST_F(ServerTest, AnAnswerOfFewerItemsIsKeptForTheLogin)
+{
+  Start(LoginFixture() + "infolimit 11\n");
+  CZQServer* pServer = Connect();
+  ASSERT_TRUE(pServer->IsInformationLoaded());
+  const std::vector<int> kLogin = {33, 31, 29, 20, 19, 11};
+  ASSERT_EQ(LoginRequestSizes(server_), kLogin);
+  for (int i = 0; i < 5; ++i) {
+    int nMajor = 0, nMinor = 0;
+    pServer->GetVersion(nMajor, nMinor);
+    EXPECT_EQ(nMajor, 4);
+    EXPECT_EQ(nMinor, 6);
+    // Item 121 is beyond the 11 items: the default stays.
+    EXPECT_FALSE(pServer->CanCancelQuery());
+    EXPECT_FALSE(pServer->HasMultipleAssigneeGroups());
+  }
+  EXPECT_EQ(LoginRequestSizes(server_), kLogin);
+  EXPECT_EQ(server_.CallCount(32), 1);
+
+  CZQServer* pAgain = Connect();
+  ASSERT_TRUE(pAgain->IsInformationLoaded());
+  std::vector<int> twice = kLogin;
+  twice.insert(twice.end(), kLogin.begin(), kLogin.end());
+  EXPECT_EQ(LoginRequestSizes(server_), twice);
+  EXPECT_EQ(server_.CallCount(32), 2);
+}
+
+// A server that leaves asked items out of its answer, without saying that
+// it does not know them, has not answered: the connection is not logged in,
+// and every accessor that needs the login asks again down to 9 items.
+TEST_F(ServerTest, AnAnswerWithItemsLeftOutIsNoLogin)
+{
+  Start("info 4 char 7.1.0\ninfo 55 char en_US\n");
+  CZQServer* pServer = Connect();
+  EXPECT_FALSE(pServer->IsInformationLoaded());
+  const std::vector<int> kTry = {33, 31, 29, 20, 19, 11, 9};
+  EXPECT_EQ(LoginRequestSizes(server_), kTry);
+  int nMajor = -1, nMinor = -1;
+  pServer->GetVersion(nMajor, nMinor);
+  EXPECT_EQ(nMajor, 0);
+  EXPECT_EQ(nMinor, 0);
+  EXPECT_FALSE(pServer->CanCancelQuery());
+  std::vector<int> thrice;
+  for (int i = 0; i < 3; ++i)
+    thrice.insert(thrice.end(), kTry.begin(), kTry.end());
+  EXPECT_EQ(LoginRequestSizes(server_), thrice);
+  EXPECT_EQ(server_.CallCount(32), 0);
+}
+
 // The forms asked again one at a time: a refused pool form is the default
 // one below version 5 and keeps the connection's status; any other refusal
 // empties the name and leaves the call's status.
