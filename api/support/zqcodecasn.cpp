@@ -242,10 +242,12 @@ int DecodeArithOpAssign(CodecIn &in, ZQArithOpAssignStruct **arith) {
   return DecodeAssign(in, &a->operandRight);
 }
 
-// A count of assignments (each four bytes at least: "100\") and the items.
+// A count of assignments and the items. An item takes two bytes at least:
+// the older form "0\" or "12\" (a currency of an empty amount, which the
+// writer produces) may end the list.
 int DecodeAssignList(CodecIn &in, uint32_t *count, ZQAssignStruct **items, const char *badCount) {
   size_t n;
-  if (!in.Count(&n, 4)) return in.Fail(kCodecFormat, badCount);
+  if (!in.Count(&n, 2)) return in.Fail(kCodecFormat, badCount);
   if (!n) return 0;
   if (!(*items = static_cast<ZQAssignStruct *>(ZQCalloc(n, sizeof(ZQAssignStruct))))) return kCodecNoMemory;
   *count = static_cast<uint32_t>(n);

@@ -163,6 +163,9 @@ TEST_F(EncodeTest, OlderAssignmentFormTakesTheWholeRest) {
       {"12\\1\\50\\", "12\\1\\50\\"},
       {"104\\1\\101\\2\\1\\12\\7.25", "104\\1\\101\\2\\1\\12\\7.25"},
       {"105\\16\\2\\101\\2\\1\\12\\9.99", "105\\16\\2\\101\\2\\1\\12\\9.99"},
+      // Shorter than any current form, an older-form item still ends a list.
+      {"105\\1\\1\\12\\", "105\\1\\1\\12\\"},
+      {"105\\1\\1\\0\\", "105\\1\\1\\101\\0\\"},
   };
   for (const auto &c : kCases) {
     SCOPED_TRACE(c.text);
