@@ -4,12 +4,12 @@
 // preferences), keeps the client preference set, and owns the topics'
 // services (the central user files, the temporary files deleted at exit,
 // the reports, the recent lists, the object opener, the alert list, the
-// views of the form-type windows), each reached through its own header. What windows ask about the sessions is CAppSessions
-// (appsessions.h); the form windows' own opening is CFormWindows'. What
-// the lower folders ask of the program itself are the interfaces it
-// answers: the controls' help and palette, a session's requests, the
-// application it was started for, the locale and workflow log, and the
-// customize windows.
+// views of the form-type windows), each reached through its own header.
+// What windows ask about the sessions is CAppSessions (appsessions.h); the
+// form windows' own opening is CFormWindows'. What the lower folders ask
+// of the program itself are the interfaces it answers: the controls' help
+// and palette, a session's requests, the application it was started for,
+// the locale and workflow log, and the customize windows.
 //
 // Start-up, log-in and exit make the program's own parts through what the
 // entry point hands over (appprogram.h) and reach the main window through
