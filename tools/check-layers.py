@@ -7,11 +7,9 @@ few headers every folder shares. An include that points up, and a folder the
 order leaves out, are named with their file and line; the exit status is the
 number of faults (capped at 100), so a circle between two folders fails too.
 
-  check-layers.py <source root> [--count | --at-most N]
+  check-layers.py <source root> [--count]
 
---count prints only the number of upward includes and exits 0. --at-most N
-passes while no more than N includes point up (the ones not yet moved) and
-every folder is in the order, so that a new upward include fails."""
+--count prints only the number of upward includes and exits 0."""
 import os
 import re
 import sys
@@ -32,9 +30,6 @@ def main():
         sys.exit(__doc__)
     root = sys.argv[1]
     count_only = "--count" in sys.argv[2:]
-    allowed = 0
-    if "--at-most" in sys.argv[2:-1]:
-        allowed = int(sys.argv[sys.argv.index("--at-most") + 1])
     order = read_order(root)
     rank = {name: i for i, name in enumerate(order)}
     base = os.path.join(root, "user", "zquser")
@@ -78,12 +73,8 @@ def main():
     if count_only:
         print(upward)
         return 0
-    if len(faults) - upward == 0 and upward <= allowed:
-        return 0
     for fault in faults:
         print(fault)
-    if allowed:
-        print(f"{upward} includes point up, {allowed} allowed")
     return min(len(faults), 100)
 
 

@@ -170,7 +170,9 @@ TEST_F(FormWindowsTest, TheApplicationReachesItsFormWindows)
   ctltest::TestUserApp app;
   COpenWindowInfo info;
   info.SetActivate(false);
-  // Nothing opens and nothing refuses while no form windows are registered.
+  // Form windows register themselves: the fixture's go first. Nothing opens
+  // and nothing refuses while none are registered.
+  forms_.reset();
   EXPECT_EQ(nullptr, app.OpenSubmitWindow("Demo", "localhost", info, nullptr));
   EXPECT_TRUE(app.CloseAllFormWindows());
   {

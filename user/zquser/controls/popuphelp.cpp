@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "controlhost.h"
 #include "cwdialog.h"
-#include "userapp.h"
 
 namespace {
 
@@ -45,8 +45,8 @@ DWORD TopicOf(DWORD id) {
 }
 
 const char* HelpPath() {
-  CUserApp* app = GetUserApp();
-  return app ? static_cast<const char*>(app->GetPopupHelpPath()) : "";
+  CControlHost* pHost = GetControlHost();
+  return pHost ? static_cast<const char*>(pHost->GetPopupHelpPath()) : "";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // CAppFormWindows: what the application asks of its form windows. The form
-// window layer implements this interface and registers it with the
-// application at start-up (CUserApp::SetFormWindows).
+// window layer implements this interface, and so registers it while it
+// lives.
 #pragma once
+
+#include "appservice.h"
 
 class CCSFieldInstance;
 class CMDIFormDoc;
@@ -9,7 +11,7 @@ class CMDISchemaView;
 class COpenWindowInfo;
 class CZQStatusList;
 
-class CAppFormWindows {
+class CAppFormWindows : public CAppService<CAppFormWindows> {
 public:
   // A new window for the form in submit (1) or search (2) mode, the
   // record's mode set; its document or null. Messages go to pStatus when

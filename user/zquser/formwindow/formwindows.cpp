@@ -7,12 +7,12 @@
 #include <cstdio>
 #include <ctime>
 
+#include "appsessions.h"
 #include "childframe.h"
 #include "formdoc.h"
 #include "formview.h"
 #include "formviews.h"
 #include "qdkadapter.h"
-#include "userapp.h"
 #include "zfcopenwnd.h"
 #include "qdksession.h"
 #include "zfcstrct.h"
@@ -39,17 +39,7 @@ void RegisterFormWindow(CMDIFormDoc& doc, const CGNString& parentId)
 
 }  // namespace
 
-CFormWindows::CFormWindows(CFormWindowMaker& maker, CAppAdapter* pSession) : m_maker(maker), m_pSession(pSession)
-{
-  if (CUserApp* pApp = GetUserApp())
-    pApp->SetFormWindows(this);
-}
-
-CFormWindows::~CFormWindows()
-{
-  if (CUserApp* pApp = GetUserApp(); pApp && pApp->GetFormWindows() == this)
-    pApp->SetFormWindows(nullptr);
-}
+CFormWindows::CFormWindows(CFormWindowMaker& maker, CAppAdapter* pSession) : m_maker(maker), m_pSession(pSession) {}
 
 void CFormWindows::Forget(CMDIFormDoc* pDoc)
 {
@@ -78,8 +68,8 @@ CMDIFormDoc* CFormWindows::OpenFormWindow(const char* pszForm, const char* pszSe
     return nullptr;
   m_windows.push_back(pDoc);
   CAppAdapter* pSession = info.GetSession() ? info.GetSession() : m_pSession;
-  if (CUserApp* pApp = GetUserApp(); !pSession && pApp)
-    pSession = pApp->GetDefaultSession();
+  if (CAppSessions* pSessions = GetAppSessions(); !pSession && pSessions)
+    pSession = pSessions->GetDefaultSession();
   pDoc->AttachSession(pSession, 1, pDoc->GetFormView());
   RegisterFormWindow(*pDoc, *info.GetParentWindowId());
   pDoc->SetGuide(info.GetOpenContext());

@@ -43,7 +43,8 @@ public:
   // pSession: the session of windows whose opening record names none;
   // null: the application's default session when the window opens.
   CFormWindows(CFormWindowMaker& maker, CAppAdapter* pSession);
-  ~CFormWindows();
+
+  using CAppService<CFormWindows>::GetInstance;
 
   // Sets the record's mode (1, 2) and opens a new window for the form
   // through the document's OpenForm; the opened window's document or null.

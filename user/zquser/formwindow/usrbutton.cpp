@@ -1,7 +1,8 @@
 #include "usrbutton.h"
 
+#include "afxgdi.h"
+#include "controlhost.h"
 #include "symmain.h"
-#include "userapp.h"
 
 CUsrButton::~CUsrButton() = default;
 
@@ -14,6 +15,6 @@ BOOL CUsrButton::CanTabTo(int ignored, BOOL evenHidden)
 
 HPALETTE CUsrButton::GetPalette()
 {
-  CUserApp* app = GetUserApp();
-  return app ? static_cast<HPALETTE>(*app->GetPalette()) : nullptr;
+  CControlHost* pHost = GetControlHost();
+  return pHost ? static_cast<HPALETTE>(*pHost->GetPalette()) : nullptr;
 }

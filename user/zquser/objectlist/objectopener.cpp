@@ -8,8 +8,10 @@
 
 #include <cstdlib>
 
+#include "appsessions.h"
 #include "childframe.h"
 #include "csworkspace.h"
+#include "customizeopener.h"
 #include "objlistfiles.h"
 #include "objlistitem.h"
 #include "qdkadapter.h"
@@ -17,7 +19,6 @@
 #include "recentlists.h"
 #include "schemaview.h"
 #include "taskfile.h"
-#include "userapp.h"
 #include "zfccontainer.h"
 #include "zfcopenwnd.h"
 #include "zfcserver.h"
@@ -99,14 +100,14 @@ bool CObjectOpener::OpenRecentItem(int index, int listKind) {
 CWnd* CObjectOpener::OpenObjectWindow(CObjectListItem& item, const void*, const void*, const char*, CString& newTitle,
                                       CString& searchTitle)
 {
-  CUserApp* pApp = GetUserApp();
-  if (!pApp)
+  CAppSessions* pSessions = GetAppSessions();
+  if (!pSessions)
     return nullptr;
   // An application has a user client of its own; the main window answers
   // for the one started.
   if (item.m_kind == kObjApplication)
-    return LaunchUserClient(item.m_name, item.m_server) ? pApp->m_pMainWnd : nullptr;
-  auto* pSession = dynamic_cast<CQDKSession*>(pApp->GetDefaultSession());
+    return LaunchUserClient(item.m_name, item.m_server) ? AfxGetApp()->m_pMainWnd : nullptr;
+  auto* pSession = dynamic_cast<CQDKSession*>(pSessions->GetDefaultSession());
   if (!pSession)
     return nullptr;
   CQDKSchemaAdapter* pWindow = nullptr;
@@ -128,6 +129,7 @@ CWnd* CObjectOpener::OpenObjectWindow(CObjectListItem& item, const void*, const 
   }
   if (!pWindow)
     return nullptr;
-  pApp->GetActiveFormTitles(newTitle, searchTitle);
+  if (CCustomizeOpener* pOpener = GetCustomizeOpener())
+    pOpener->GetActiveFormTitles(newTitle, searchTitle);
   return pWindow->GetChildFrame();
 }

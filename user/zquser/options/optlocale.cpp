@@ -5,9 +5,9 @@
 #include "clclocinfo.h"
 #include "cspref.h"
 #include "csworkspace.h"
+#include "localelogging.h"
 #include "optionsres.h"
 #include "optstore.h"
-#include "userapp.h"
 #include "zfclimit.h"
 #include "zfcserver.h"
 
@@ -173,7 +173,7 @@ void CDlgOptionsLocale::SaveSettings() {
     if (!m_zone.IsEmpty() && !LabelToZone(m_zone, zone)) zone = m_zone;
     StorePreference(prefs->TZ, zone);
   }
-  if (CUserApp* app = GetUserApp()) app->ApplyLocale(m_bLocaleChanged);
+  if (CLocaleLogging* locale = GetLocaleLogging()) locale->ApplyLocale(m_bLocaleChanged);
 }
 
 BOOL CDlgOptionsLocale::OnApply() {

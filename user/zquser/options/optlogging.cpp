@@ -5,12 +5,13 @@
 
 #include "afxcomdlg.h"
 #include "afxmod.h"
+#include "cappenv.h"
 #include "cspref.h"
 #include "cswflog.h"
 #include "csworkspace.h"
+#include "localelogging.h"
 #include "optionsres.h"
 #include "optstore.h"
-#include "userapp.h"
 #include "zfcserver.h"
 
 namespace {
@@ -43,8 +44,8 @@ bool CDlgOptionsLogging::IsValidLogPath(const CString& path) {
 }
 
 bool CDlgOptionsLogging::ServerLogsUsable() {
-  CUserApp* app = GetUserApp();
-  return app && OptionsWorkspace() && app->MayLogOnServers() && !app->HasOldServer();
+  CLocaleLogging* logging = GetLocaleLogging();
+  return logging && OptionsWorkspace() && logging->MayLogOnServers() && !logging->HasOldServer();
 }
 
 void CDlgOptionsLogging::DoDataExchange(CDataExchange* dx) {
@@ -82,7 +83,7 @@ BOOL CDlgOptionsLogging::OnInitDialog() {
   }
   if (!IsValidLogPath(m_file)) {
     CGNString home;
-    GetUserApp()->GetDefaultHomePath(home);
+    CAppEnv::GetDefaultHomePath(home);
     // Without a default home path the user's own home folder holds it: a
     // bare "\workflow.log" would name the root of the current drive.
     if (home.IsEmpty() && OptionsWorkspace()) home = OptionsWorkspace()->GetHomeDirectory();
@@ -108,7 +109,8 @@ bool CDlgOptionsLogging::SaveSettings() {
   StoreFlag(prefs->SQLLogEnabled, m_bDatabase);
   StoreFlag(prefs->APILogEnabled, m_bApi);
   StorePreference(prefs->ActiveLinkFile, m_file);
-  return GetUserApp()->ApplyLogging(prefs, wasOn, oldFile, CGNString(m_file));
+  CLocaleLogging* logging = GetLocaleLogging();
+  return logging && logging->ApplyLogging(prefs, wasOn, oldFile, CGNString(m_file));
 }
 
 BOOL CDlgOptionsLogging::OnApply() {

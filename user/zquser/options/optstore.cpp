@@ -8,6 +8,7 @@
 #include "csadapter.h"
 #include "cspref.h"
 #include "csworkspace.h"
+#include "osconfig.h"
 #include "zfcserver.h"
 
 CUserWorkspace* OptionsWorkspace() {

@@ -11,6 +11,7 @@
 #include <ctime>
 
 #include "afxapp.h"
+#include "appsessions.h"
 #include "cappenv.h"
 #include "crystalsql.h"
 #include "csadapter.h"
@@ -18,10 +19,11 @@
 #include "csschema.h"
 #include "csworkspace.h"
 #include "errordlg.h"
+#include "localelogging.h"
+#include "osconfig.h"
 #include "osres.h"
 #include "reportwindows.h"
 #include "reportworkers.h"
-#include "userapp.h"
 #include "zfcqual.h"
 #include "zfcserver.h"
 #include "zquserres.h"
@@ -87,12 +89,12 @@ bool CopyField(char* pszField, size_t nSize, const CGNString& text)
 
 // The port and RPC program number of the connection's server; -1 when
 // unknown.
-void GetServerPortAndProgram(CZQServer& server, CUserApp* pApp, long& port, long& program)
+void GetServerPortAndProgram(CZQServer& server, CAppSessions* pSessions, long& port, long& program)
 {
   port = program = -1;
   // With preferences from a preference server the connection's own values
   // hold; only the server list needs the user's home folder.
-  if (pApp && pApp->HasServerPreferences()) {
+  if (pSessions && pSessions->HasServerPreferences()) {
     port = server.GetTcpPort();
     program = server.GetRpcProgram();
     return;
@@ -113,7 +115,7 @@ void GetServerPortAndProgram(CZQServer& server, CUserApp* pApp, long& port, long
 CrystalSourceValues SourceValues(CZQServer& server, CCSSchema& form)
 {
   CrystalSourceValues v;
-  CUserApp* pApp = GetUserApp();
+  CAppSessions* pSessions = GetAppSessions();
   CAppAdapter* pSession = form.GetSession();
   CUserWorkspace* pWorkspace = pSession ? pSession->GetWorkspace() : nullptr;
   const CGNString ini = pWorkspace ? pWorkspace->GetUserIniPath() : CGNString();
@@ -127,17 +129,18 @@ CrystalSourceValues SourceValues(CZQServer& server, CCSSchema& form)
     pSet->GetPreferenceValue("DiaryOrder", value, "", "Desktop", ini);
     v.diaryDescend = value == "2";
   }
-  if (pApp) {
-    IZQPreferenceSet* pSet = pApp->GetPreferenceSet();
+  if (pSessions) {
+    IZQPreferenceSet* pSet = pSessions->GetPreferenceSet();
     pSet->GetPreferenceValue("ODBCReplaceDot", value, "0", "Report", ini);
     v.nameReplace = value.IsEmpty() ? "0" : (const char*)value;
     pSet->GetPreferenceValue("ODBCUseUnderscores", value, "0", "Report", ini);
     v.useUnderscores = value.Number();
-    v.profileUnderscores = long(pApp->GetProfileInt("Report", "ODBCUseUnderscores", 0));
-    pApp->GetLocaleName(value, true, false);
+    v.profileUnderscores = long(AfxGetApp()->GetProfileInt("Report", "ODBCUseUnderscores", 0));
+    if (CLocaleLogging* pLocale = GetLocaleLogging())
+      pLocale->GetLocaleName(value, true, false);
     v.locale = value;
   }
-  GetServerPortAndProgram(server, pApp, v.port, v.rpcProgram);
+  GetServerPortAndProgram(server, pSessions, v.port, v.rpcProgram);
   v.serverType = EngineText(IDS_CRYSTAL_SERVER_TYPE);
   return v;
 }

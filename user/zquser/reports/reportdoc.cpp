@@ -10,7 +10,7 @@
 #include "qdksession.h"
 #include "replist.h"
 #include "repprevw.h"
-#include "userapp.h"
+#include "startedfor.h"
 #include "zquserres.h"
 
 IMPLEMENT_DYNCREATE(CMDIQueryReportDoc, CDocument)
@@ -47,8 +47,8 @@ bool CMDIQueryReportDoc::InitReport(const CGNString& server, const CGNString& fo
   title.LoadString(IDS_REPORT_WINDOW_TITLE);
   title += " -- ";
   title += formLabel.IsEmpty() ? (const char*)form : (const char*)formLabel;
-  CUserApp* pApp = GetUserApp();
-  if (!pApp || !pApp->HasCommandLineApplication()) {
+  CStartedFor* pStarted = GetStartedFor();
+  if (!pStarted || !pStarted->HasCommandLineApplication()) {
     title += " (";
     title += (const char*)server;
     title += ")";

@@ -12,6 +12,7 @@
 #include "afxdoc.h"
 #include "afxmdi.h"
 #include "afxmod.h"
+#include "appsessions.h"
 #include "ddetransfer.h"
 #include "formdoc.h"
 #include "formviews.h"
@@ -22,7 +23,6 @@
 #include "reportdoc.h"
 #include "reportwindow.h"
 #include "schemaview.h"
-#include "userapp.h"
 #include "zfcserver.h"
 #include "zquserres.h"
 
@@ -114,10 +114,10 @@ bool CReportWindows::PrintReport(CZQServer& server, CCSSchema& form, const CRepo
 CMDIQueryReportDoc* CReportWindows::OpenReportWindow(CZQServer& server, const CGNString& form,
                                                      COpenWindowInfo& info)
 {
-  CUserApp* pApp = GetUserApp();
+  CAppSessions* pSessions = GetAppSessions();
   CQDKSession* pSession = info.GetSession();
-  if (!pSession && pApp)
-    pSession = dynamic_cast<CQDKSession*>(pApp->GetDefaultSession());
+  if (!pSession && pSessions)
+    pSession = dynamic_cast<CQDKSession*>(pSessions->GetDefaultSession());
   if (!pSession)
     return nullptr;
   CZQEntryListList entries;

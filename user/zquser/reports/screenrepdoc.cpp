@@ -3,7 +3,7 @@
 
 #include "qdksession.h"
 #include "screenrepview.h"
-#include "userapp.h"
+#include "startedfor.h"
 #include "zquserres.h"
 
 IMPLEMENT_DYNCREATE(CMDIScreenReportDoc, CDocument)
@@ -23,8 +23,8 @@ void CMDIScreenReportDoc::ShowScreenReport(const char* pszServer, const char* ps
   format.LoadString(IDS_REPORT_PREVIEW_TITLE);
   CString title;
   title.Format(format, pszTitleName && *pszTitleName ? pszTitleName : pszForm);
-  CUserApp* pApp = GetUserApp();
-  if (!pApp || !pApp->HasCommandLineApplication()) {
+  CStartedFor* pStarted = GetStartedFor();
+  if (!pStarted || !pStarted->HasCommandLineApplication()) {
     title += " (";
     title += pszServer;
     title += ")";

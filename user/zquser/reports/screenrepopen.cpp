@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "afxmdi.h"
+#include "appsessions.h"
 #include "csstaterr.h"
 #include "csworkspace.h"
 #include "cspref.h"
@@ -15,7 +16,6 @@
 #include "schemaview.h"
 #include "screenrepdoc.h"
 #include "screenrepview.h"
-#include "userapp.h"
 #include "zfcserver.h"
 #include "zquserres.h"
 
@@ -45,8 +45,8 @@ bool StartExternalViewer(CUserPreferences& prefs, const CGNString& path)
     return true;
   CZQStatusList status;
   status.AddMessageWithDetails(IDS_REPORT_VIEWER_FAILED, errorText, ZQRETURN_ERROR);
-  CUserApp* pApp = GetUserApp();
-  if (CAppAdapter* pDefault = pApp ? pApp->GetDefaultSession() : nullptr)
+  CAppSessions* pSessions = GetAppSessions();
+  if (CAppAdapter* pDefault = pSessions ? pSessions->GetDefaultSession() : nullptr)
     CCSStatusError(pDefault, 0, status).Report();
   prefs.ExternalViewerEnabled = "0";
   prefs.ExternalViewerEnabled.Save();

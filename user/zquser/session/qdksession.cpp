@@ -4,6 +4,7 @@
 
 #include <new>
 
+#include "appsessions.h"
 #include "cappenv.h"
 #include "centralfiles.h"
 #include "csfilelists.h"
@@ -11,7 +12,10 @@
 #include "csmacname.h"
 #include "cswflog.h"
 #include "csworkspace.h"
-#include "userapp.h"
+#include "localelogging.h"
+#include "osconfig.h"
+#include "sessionhost.h"
+#include "startedfor.h"
 #include "zfccentral.h"
 #include "zutils.h"
 
@@ -35,9 +39,9 @@ bool CQDKSession::FindHomeDirectory(const CGNString& user, CGNString& home)
 bool CQDKSession::GetServerList(const CGNString& home, CZQServerNameList& servers)
 {
   bool bOk = CAppEnv::GetServerList(home, servers, 0, 1) != 0;
-  CUserApp* pApp = GetUserApp();
-  if (pApp && pApp->HasCommandLineApplication()) {
-    const CGNString& first = pApp->GetCommandLineServer();
+  CStartedFor* pStarted = GetStartedFor();
+  if (pStarted && pStarted->HasCommandLineApplication()) {
+    const CGNString& first = pStarted->GetCommandLineServer();
     for (int i = 0; i < servers.GetCount(); ++i)
       if (CGNString(servers.GetItem(i)->GetName()).IsEqualNoCase(first)) {
         servers.RemoveAt(i);
@@ -62,12 +66,13 @@ namespace {
 CCentralFileLookup CentralLookup(bool bMacros)
 {
   CCentralFileLookup central;
-  CUserApp* pApp = GetUserApp();
+  CAppSessions* pSessions = GetAppSessions();
   CCentralFiles* pCentral = GetCentralFiles();
-  if (!pApp || !pCentral || !pApp->HasServerPreferences() || !pCentral->HasCentralFiles() || !pApp->GetPreferenceSet())
+  if (!pSessions || !pCentral || !pSessions->HasServerPreferences() || !pCentral->HasCentralFiles() ||
+      !pSessions->GetPreferenceSet())
     return central;
   central.pFiles = GetCentralFileList();
-  CAppAdapter* pDefault = pApp->GetDefaultSession();
+  CAppAdapter* pDefault = pSessions->GetDefaultSession();
   if (CUserWorkspace* pWorkspace = pDefault ? pDefault->GetWorkspace() : nullptr)
     central.pFolders = bMacros ? &pWorkspace->GetMacroFolders() : &pWorkspace->GetReportFolders();
   central.pfnNameMacroFile = UniqueMacroFileName;
@@ -161,52 +166,53 @@ CCSMenuFactory* CQDKSession::GetMenuFactory(CZQServer*, CZQStatusList*) { return
 
 bool CQDKSession::UseChangedPassword(const CGNString& password)
 {
-  CUserApp* pApp = GetUserApp();
-  return pApp && pApp->UseChangedPassword(*this, password);
+  CSessionHost* pHost = GetSessionHost();
+  return pHost && pHost->UseChangedPassword(*this, password);
 }
 
 void CQDKSession::GetVersionText(CGNString& text)
 {
-  if (CUserApp* pApp = GetUserApp())
-    pApp->GetVersionText(text);
+  if (CSessionHost* pHost = GetSessionHost())
+    pHost->GetVersionText(text);
 }
 
 void CQDKSession::GetStartupText(CGNString& text, int nKind)
 {
-  if (CUserApp* pApp = GetUserApp())
-    pApp->GetStartupText(text, nKind);
+  if (CSessionHost* pHost = GetSessionHost())
+    pHost->GetStartupText(text, nKind);
 }
 
 void CQDKSession::OpenURL(const CGNString& url)
 {
-  if (CUserApp* pApp = GetUserApp())
-    pApp->OpenURL(url);
+  if (CSessionHost* pHost = GetSessionHost())
+    pHost->OpenURL(url);
 }
 
 int CQDKSession::ShowMessage(const CGNString& text, int nSeverity)
 {
   if (!m_bInteractive)
     return 3;
-  CUserApp* pApp = GetUserApp();
-  return pApp ? pApp->ShowSessionMessage(text, nSeverity) : 3;
+  CSessionHost* pHost = GetSessionHost();
+  return pHost ? pHost->ShowSessionMessage(text, nSeverity) : 3;
 }
 
 bool CQDKSession::HandleConnectedElsewhere(CZQStatusList& status, bool bSay)
 {
-  CUserApp* pApp = GetUserApp();
-  return pApp && pApp->HandleConnectedElsewhere(*this, status, bSay);
+  CSessionHost* pHost = GetSessionHost();
+  return pHost && pHost->HandleConnectedElsewhere(*this, status, bSay);
 }
 
 void CQDKSession::ApplyLoggingPreferences(CUserPreferences* pPreferences, bool bRestart, const CGNString& oldFile,
                                           const CGNString& newFile)
 {
-  if (CUserApp* pApp = GetUserApp())
-    pApp->ApplyLogging(pPreferences, bRestart, oldFile, newFile);
+  if (CLocaleLogging* pLocale = GetLocaleLogging())
+    pLocale->ApplyLogging(pPreferences, bRestart, oldFile, newFile);
 }
 
 void CQDKSession::GetDisplayLocale(CGNString& locale)
 {
   locale.Empty();
-  if (CUserApp* pApp = GetUserApp())
-    pApp->GetPreferenceValue("DisplayLocale", locale, "", "Desktop", pApp->m_strProfileName);
+  if (CAppSessions* pSessions = GetAppSessions())
+    pSessions->GetPreferenceSet()->GetPreferenceValue("DisplayLocale", locale, "", "Desktop",
+                                                      pSessions->GetProfileName());
 }

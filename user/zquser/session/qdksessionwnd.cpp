@@ -8,11 +8,12 @@
 // points are the program's (user/zquser/mainframe/qdksessionstart.cpp).
 // The report window, the report runs and the support files are in
 // user/zquser/reports/.
+#include "afxapp.h"
 #include "afxids.h"
 #include "csmacworkflow.h"
 #include "macroparmsdlg.h"
 #include "qdksession.h"
-#include "userapp.h"
+#include "sessionhost.h"
 
 namespace {
 
@@ -37,12 +38,12 @@ bool CQDKSession::Login(const CGNString& user, const CGNString& password, CZQSta
 bool CQDKSession::RunMacro(const CGNString& name, const CGNStringList& parameters, const CGNStringList& values,
                            CZQStatusList& status)
 {
-  CUserApp* pApp = GetUserApp();
-  if (!pApp) {
+  CSessionHost* pHost = GetSessionHost();
+  if (!pHost) {
     status.AddMessage(kMsgMacroNotFound, 2);
     return false;
   }
-  return pApp->RunMacroByName(name, this, parameters, values, &status);
+  return pHost->RunMacroByName(name, this, parameters, values, &status);
 }
 
 // Only a session made to show dialogs asks for a macro's parameters.
@@ -53,17 +54,17 @@ bool CQDKSession::AskMacroParameters(const CGNStringList& parameters, CGNStringL
 // Without the program's main window there is no tool to wait for: run on.
 int CQDKSession::WaitForQACommand()
 {
-  CUserApp* app = GetUserApp();
-  return app ? app->WaitForTester() : 1;
+  CSessionHost* pHost = GetSessionHost();
+  return pHost ? pHost->WaitForTester() : 1;
 }
 bool CQDKSession::IsQABreakRequested()
 {
-  CUserApp* app = GetUserApp();
-  return app && app->PollTesterBreak();
+  CSessionHost* pHost = GetSessionHost();
+  return pHost && pHost->PollTesterBreak();
 }
 void CQDKSession::ShowHelpTopics()
 {
-  CUserApp* app = GetUserApp();
-  if (app && app->m_pMainWnd)
-    app->m_pMainWnd->SendMessage(WM_COMMAND, ID_HELP_FINDER);
+  CWinApp* pApp = AfxGetApp();
+  if (pApp && pApp->m_pMainWnd)
+    pApp->m_pMainWnd->SendMessage(WM_COMMAND, ID_HELP_FINDER);
 }

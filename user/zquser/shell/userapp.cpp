@@ -60,11 +60,6 @@ BOOL CUserApp::SaveAllModified()
   return CWinApp::SaveAllModified();
 }
 
-void CUserApp::AddRecentForm(const CObjectListItem& item)
-{
-  m_pRecentLists->AddRecentForm(item);
-}
-
 void CUserApp::GetVersionText(CGNString& text)
 {
   char path[MAX_PATH] = {};

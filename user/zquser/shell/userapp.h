@@ -4,8 +4,12 @@
 // preferences), keeps the client preference set, and owns the topics'
 // services (the central user files, the temporary files deleted at exit,
 // the reports, the recent lists, the object opener, the alert list, the
-// views of the form-type windows), each reached through its own header. What windows ask about the sessions is CAppSessions
-// (appsessions.h); the form windows' own opening is CFormWindows'.
+// views of the form-type windows), each reached through its own header.
+// What windows ask about the sessions is CAppSessions (appsessions.h); the
+// form windows' own opening is CFormWindows'. What the lower folders ask
+// of the program itself are the interfaces it answers: the controls' help
+// and palette, a session's requests, the application it was started for,
+// the locale and workflow log, and the customize windows.
 //
 // Start-up, log-in and exit make the program's own parts through what the
 // entry point hands over (appprogram.h) and reach the main window through
@@ -20,9 +24,14 @@
 #include "afxapp.h"
 #include "afxgdi.h"
 #include "appsessions.h"
+#include "controlhost.h"
+#include "customizeopener.h"
 #include "genlist.h"
 #include "genstr.h"
+#include "localelogging.h"
 #include "osconfig.h"
+#include "sessionhost.h"
+#include "startedfor.h"
 
 class CAlertList;
 class CAppAdapter;
@@ -35,7 +44,6 @@ class CLoginOwner;
 class CMDIFormDoc;
 class CMDISchemaView;
 class COpenWindowInfo;
-class CObjectListItem;
 class CObjectOpener;
 class CTemporaryFiles;
 class CQDKSessionMgr;
@@ -45,7 +53,14 @@ class CUserPreferences;
 class CUsrSymbolSession;
 class CZQStatusList;
 
-class CUserApp : public CWinApp, public IZQPreferenceSet, public CAppSessions {
+class CUserApp : public CWinApp,
+                 public IZQPreferenceSet,
+                 public CAppSessions,
+                 public CControlHost,
+                 public CSessionHost,
+                 public CStartedFor,
+                 public CLocaleLogging,
+                 public CCustomizeOpener {
 public:
   CUserApp();
   // The program's own parts for the start-up (appprogram.h), which the
@@ -82,7 +97,7 @@ public:
   void SetSymbolSession(CUsrSymbolSession* pSession) { m_pSymbolSession = pSession; }
   // The program's palette, made once from the splash picture; none (no
   // handle) when the picture has no colour table.
-  CPalette* GetPalette() { return &m_palette; }
+  CPalette* GetPalette() override { return &m_palette; }
   // Set at start-up: started for automation (no splash, no login).
   bool IsAutomation() const { return m_bAutomation; }
 
@@ -92,28 +107,28 @@ public:
   void SetDefaultSession(CAppAdapter* pSession) override { m_pDefaultSession = pSession; }
 
   // Version and start-up texts.
-  void GetVersionText(CGNString& text);
+  void GetVersionText(CGNString& text) override;
   // Kind 20: the application named on the command line; kind 21: the
   // locale name (short form); other kinds leave the text alone.
-  void GetStartupText(CGNString& text, int nKind);
+  void GetStartupText(CGNString& text, int nKind) override;
   // The display locale the user chose, else the user's locale: language,
   // "_" and country; with bEncoding "." and the ANSI code page after it.
   // The full form is the same name (the locale data keeps no other here).
-  void GetLocaleName(CGNString& text, bool bShort, bool bEncoding);
+  void GetLocaleName(CGNString& text, bool bShort, bool bEncoding) override;
   void SetCommandLineApplication(const char* pszApp, const char* pszServer);
   // Both "app=" and "server=" were on the command line.
-  bool HasCommandLineApplication() const { return !m_cmdApp.IsEmpty() && !m_cmdServer.IsEmpty(); }
-  const CGNString& GetCommandLineApplication() const { return m_cmdApp; }
-  const CGNString& GetCommandLineServer() const { return m_cmdServer; }
+  bool HasCommandLineApplication() const override { return !m_cmdApp.IsEmpty() && !m_cmdServer.IsEmpty(); }
+  const CGNString& GetCommandLineApplication() const override { return m_cmdApp; }
+  const CGNString& GetCommandLineServer() const override { return m_cmdServer; }
 
   // The session's password after the user changed it: with more than one
   // server the user is asked (5580) first; false when refused.
-  bool UseChangedPassword(CAppAdapter& session, const CGNString& password);
+  bool UseChangedPassword(CAppAdapter& session, const CGNString& password) override;
   // Message 9093 in the list: asks (25965) whether to take the other
   // connection over; on yes the session's next log-in asks the server to,
   // 9093 leaves the list and, with bSay, 25966 is shown. A session that may
   // not ask the user answers false.
-  bool HandleConnectedElsewhere(CAppAdapter& session, CZQStatusList& status, bool bSay);
+  bool HandleConnectedElsewhere(CAppAdapter& session, CZQStatusList& status, bool bSay) override;
   // The workflow log after the user changed its preferences (the default
   // session's when none are given): "WorkflowLogEnabled" from the five
   // switches, the "OFF" line to the old log when it stops or moves, the
@@ -121,28 +136,28 @@ public:
   // first for a user who may not) sent to every server of the default
   // session, and the "ON" line when it starts or moved. A file that cannot
   // be opened is reported (1400) and answers false.
-  bool ApplyLogging(CUserPreferences* pPrefs, bool bWasOn, const CGNString& oldFile, const CGNString& newFile);
+  bool ApplyLogging(CUserPreferences* pPrefs, bool bWasOn, const CGNString& oldFile, const CGNString& newFile) override;
   // Every logged-in server of the default session is older than 4.5 or
   // has the user in the administrator group or in its client logging
   // group.
-  bool MayLogOnServers();
+  bool MayLogOnServers() override;
   // A logged-in server of the default session is older than 4.5 (major 3
   // or lower, or 4 with minor 4 or lower): it keeps no server-side logs.
-  bool HasOldServer();
+  bool HasOldServer() override;
   // The client locale from "DisplayLocale" (the user's own when empty);
   // with bChanged the main window reloads its menu and drops its object
   // list, the help location is found again and the server connections of
   // the default session take the locale; a "TZ" preference becomes the
   // process's time zone (userapplocale.cpp).
-  void ApplyLocale(bool bChanged);
+  void ApplyLocale(bool bChanged) override;
   // The help file of the user's language and the dialogs' popup help in it.
   void UpdateHelpLocation();
   // The "Performance" preferences of the session's user on both factories.
   void ApplyCachePreferences(CAppAdapter& session);
   // Web and mail links only (see IsWebLink); true when one was opened.
-  bool OpenURL(const CGNString& url);
+  bool OpenURL(const CGNString& url) override;
   // The message box of a session: 0 note, 1 warning, 2 error.
-  int ShowSessionMessage(const CGNString& text, int nSeverity);
+  int ShowSessionMessage(const CGNString& text, int nSeverity) override;
 
   // The client preference set: the one the log-in handed over (not owned:
   // the default session's workspace owns it) or the local one.
@@ -169,12 +184,11 @@ public:
   // files travel only then, see CCentralFiles).
   bool HasServerPreferences() const override { return m_bServerPreferences; }
 
-  // The form windows, registered by their layer at start-up (not owned;
-  // null removes them). Without them no window opens, the save-all step
+  // The form windows, which register themselves (appformwindows.h); null
+  // before they are made. Without them no window opens, the save-all step
   // has nothing to close and global fields are not shared
   // (userappforms.cpp).
-  void SetFormWindows(CAppFormWindows* pWindows) { m_pFormWindows = pWindows; }
-  CAppFormWindows* GetFormWindows() const { return m_pFormWindows; }
+  CAppFormWindows* GetFormWindows() const;
   CMDIFormDoc* OpenSubmitWindow(const char* pszForm, const char* pszServer, COpenWindowInfo& info,
                                 CZQStatusList* pStatus);
   CMDIFormDoc* OpenSearchWindow(const char* pszForm, const char* pszServer, COpenWindowInfo& info,
@@ -186,7 +200,7 @@ public:
   // Popup help of the dialogs: the language's HTML help file followed by
   // "::/whatsthis_user.txt", set at start-up; empty when no help file was
   // found.
-  const CGNString& GetPopupHelpPath() const { return m_popupHelpPath; }
+  const CGNString& GetPopupHelpPath() const override { return m_popupHelpPath; }
   void SetPopupHelpPath(const CGNString& path) { m_popupHelpPath = path; }
 
   // Runs a macro for an outside caller (user/zquser/shell/macrobyname.cpp):
@@ -196,7 +210,7 @@ public:
   // is played with the parameters, its result answered. None: 1620 in the
   // status list and false.
   bool RunMacroByName(const CGNString& name, CAppAdapter* pSession, const CGNStringList& names,
-                      const CGNStringList& values, CZQStatusList* pStatus);
+                      const CGNStringList& values, CZQStatusList* pStatus) override;
 
   // Opens what a task file named on the command line names, in the default
   // session, as the task launcher's types do (userapptask.cpp): a form for
@@ -208,21 +222,17 @@ public:
 
   // The customize windows of a form's view and of its defaults
   // (userappwindows.cpp); false when none opened.
-  virtual bool OpenCustomizeView(const char* pszForm, const char* pszServer);
-  virtual bool OpenCustomizeDefaults(const char* pszForm, const char* pszServer);
+  bool OpenCustomizeView(const char* pszForm, const char* pszServer) override;
+  bool OpenCustomizeDefaults(const char* pszForm, const char* pszServer) override;
   // The titles of the active form window's document for a new request and
   // for a search (empty where the view defines none); false without an
   // active form window (userappformtitles.cpp).
-  virtual bool GetActiveFormTitles(CString& newTitle, CString& searchTitle);
-
-  // The form at the top of the recent forms, for the form windows' layer,
-  // which lies below the object list's CRecentLists.
-  void AddRecentForm(const CObjectListItem& item);
+  bool GetActiveFormTitles(CString& newTitle, CString& searchTitle) override;
 
   // The test tool's wait and break poll, answered by the main window
   // (appmainwindow.h): 1 and false without one.
-  int WaitForTester();
-  bool PollTesterBreak();
+  int WaitForTester() override;
+  bool PollTesterBreak() override;
   // The mail library (string 5178), loaded on first use and kept; null
   // when it cannot be loaded.
   HMODULE GetMailLibrary();
@@ -243,7 +253,6 @@ private:
   CGNString m_popupHelpPath;
   HMODULE m_hMail = nullptr;
   bool m_bMailTried = false;
-  CAppFormWindows* m_pFormWindows = nullptr;
   // The topics' services the application owns (each reached through the
   // accessor of its own header).
   std::unique_ptr<CCentralFiles> m_pCentralFiles;

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "appcache.h"
+#include "appsessions.h"
 #include "csadapter.h"
 #include "csexpand.h"
 #include "csfactry.h"
@@ -20,7 +21,7 @@
 #include "csworkspace.h"
 #include "formdoc.h"
 #include "schemaview.h"
-#include "userapp.h"
+#include "startedfor.h"
 #include "usrapplist.h"
 #include "zfccontainer.h"
 #include "zfccontlist.h"
@@ -104,19 +105,20 @@ bool UsrAppListSymbol::BuildApplicationList()
   // next, and no application is listed twice.
   m_applications.Free();
   CGNStringList servers, pairs;
-  CUserApp* app = GetUserApp();
+  CStartedFor* started = GetStartedFor();
   const ZQAppCache& cached = ZQAppCache::Get();
-  const bool bCommandLine = app && app->HasCommandLineApplication() && cached.HoldsProperty32779();
+  const bool bCommandLine = started && started->HasCommandLineApplication() && cached.HoldsProperty32779();
   if (bCommandLine) {
-    servers.AddUnique(app->GetCommandLineServer());
-    CGNString pair = app->GetCommandLineServer();
+    servers.AddUnique(started->GetCommandLineServer());
+    CGNString pair = started->GetCommandLineServer();
     pair += ".";
     pair += static_cast<const char*>(cached.GetName());
     pairs.AddUnique(pair);
   }
   const bool bFiltered = ReadServerFilter(servers, pairs);
 
-  CAppAdapter* session = app ? app->GetDefaultSession() : nullptr;
+  CAppSessions* sessions = GetAppSessions();
+  CAppAdapter* session = sessions ? sessions->GetDefaultSession() : nullptr;
   CUserWorkspace* workspace = session ? session->GetWorkspace() : nullptr;
   if (!workspace)
     return false;
