@@ -456,7 +456,8 @@ void CTSISuperPage::OnFavorite() {
   if (app && pCentral && app->HasServerPreferences()) {
     CString path;
     BuildUserFilePath(path, "fav");
-    pCentral->MarkLocalModified("Data File", CGNString(path));
+    // Under the kind the central-file list reads back, as the save marks it.
+    pCentral->MarkLocalModified("User Data Files", CGNString(path));
   }
 }
 
