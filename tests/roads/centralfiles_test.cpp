@@ -87,4 +87,22 @@ TEST(CentralFilesRoad, AFavoriteStoredAtExitIsBackOnAFreshProfile)
   EXPECT_EQ(1u, Created(r).size()) << r.ServerLog().Text();
 }
 
+// The preferences the server keeps are sent to it when the program ends:
+// here the recent forms, which a form opened from the object list changed.
+TEST(CentralFilesRoad, PreferencesChangedInTheRunReachTheServerAtExit)
+{
+  road::Profile profile;
+  profile.bPreferenceServer = true;
+  profile.bRememberLogin = true;
+  road::UserRoad r(road::Fixture("tickets.fixture") + road::Fixture("centralfiles.fixture"), profile);
+  ASSERT_NE(r.main, nullptr);
+  ASSERT_NE(road::OpenSearch(r, r.main, "Tickets"), nullptr);
+  EXPECT_TRUE(r.ServerLog().Lines("2 value 23280 ").empty()) << r.ServerLog().Text();
+  ASSERT_TRUE(r.Exit());
+  EXPECT_EQ(0, r.WaitForEnd());
+  const std::vector<std::string> recent = r.ServerLog().Lines("2 value 23280 ");
+  ASSERT_EQ(1u, recent.size()) << r.ServerLog().Text();
+  EXPECT_EQ(0u, recent[0].find("Form0=Tickets;")) << recent[0];
+}
+
 }  // namespace centralfilesroad

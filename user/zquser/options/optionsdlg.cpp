@@ -20,6 +20,7 @@
 #include "optlogging.h"
 #include "opthomepage.h"
 #include "optreports.h"
+#include "prefserver.h"
 #include "optstore.h"
 #include "qdkpropsheet.h"
 #include "zfcpref.h"
@@ -40,26 +41,6 @@ struct Snapshot {
     recentCount = prefs.SchemasToRemember.Number();
   }
 };
-
-// The preference server keeps its set's changes only once they are sent;
-// a failure is shown, since the user believes the settings were kept.
-void SaveToPreferenceServer(CAppSessions& app) {
-  if (!app.HasServerPreferences()) return;
-  auto* set = dynamic_cast<CZQPreferenceSet*>(app.GetPreferenceSet());
-  if (!set || !*set->GetServerName()) return;
-  CString server(set->GetServerName());
-  void* control = app.GetLoginOwner() ? app.GetLoginOwner()->GetControlStruct(server) : nullptr;
-  ZQStatusList status{};
-  long saved = set->SavePreferenceValues(control, status);
-  CString details;
-  for (unsigned i = 0; i < status.numItems; ++i)
-    if (status.items[i].messageText) {
-      details += "\n";
-      details += status.items[i].messageText;
-    }
-  FreeZQStatusList(&status, FALSE);
-  if (!saved) AfxMessageBox(FormatText(IDS_PREF_SERVER_SAVE_FAILED, server) + details, MB_ICONSTOP);
-}
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "ddemacro.h"
 #include "formhost.h"
 #include "formworkflow.h"
+#include "prefserver.h"
 #include "qdksessionmgr.h"
 #include "symsession.h"
 #include "userapp.h"
@@ -155,6 +156,9 @@ int CUserApp::ExitInstance()
   delete m_pSymbolSession;
   m_pSymbolSession = nullptr;
   CleanUpZWUtilHelpFile();
+  // What the user changed of the server's preferences this run is kept
+  // only once it is sent.
+  SaveToPreferenceServer(*this);
   GetCentralFiles()->EndCentralFiles();
   // The preference set the login handed over goes with the session.
   SetPreferenceSet(nullptr, false);
