@@ -209,11 +209,15 @@ LRESULT CWnd::DefWindowProc(UINT msg, WPARAM wp, LPARAM lp) {
 BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
 
 LRESULT CWnd::WindowProc(UINT msg, WPARAM wp, LPARAM lp) {
+  const HWND hwnd = m_hWnd;
   CurrentMsg saved = m_current;
   m_current = {msg, wp, lp};
   LRESULT result = 0;
   if (!OnWndMsg(msg, wp, lp, &result)) result = DefWindowProc(msg, wp, lp);
-  m_current = saved;
+  // The handler may have destroyed the window and deleted this object with
+  // it (a frame closing itself, a control let go by its owner): only an
+  // object still hooked to its window is written to again.
+  if (FromHandlePermanent(hwnd) == this) m_current = saved;
   return result;
 }
 

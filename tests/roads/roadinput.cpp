@@ -267,9 +267,17 @@ bool Road::TabTo(HWND view, unsigned fieldId, int most)
     return false;
   }
   for (int i = 0; i < most; ++i) {
-    if (FocusField(view) == long(fieldId))
+    const long from = FocusField(view);
+    if (from == long(fieldId))
       return true;
     Key(VK_TAB);
+    // The question about the focus is a sent message, answered before the
+    // queued key is taken: the focus is read again once it has moved.
+    if (!WaitFor([&] { return FocusField(view) != from; })) {
+      Shot("tab-stuck");
+      Fault("Tab left the focus on field " + std::to_string(from) + " (" + ShownText() + ")");
+      return false;
+    }
   }
   return FocusField(view) == long(fieldId);
 }

@@ -11,7 +11,6 @@
 #include "symlist.h"
 
 CWnd* EditField::s_pEditor = nullptr;
-CWnd* EditField::s_pRetired = nullptr;
 EditField* EditField::s_pOwner = nullptr;
 int EditField::s_instances = 0;
 HBITMAP EditField::s_bitmaps[6] = {};
@@ -89,8 +88,6 @@ EditField::~EditField() {
       if (b) DeleteObject(b);
       b = nullptr;
     }
-    delete s_pRetired;
-    s_pRetired = nullptr;
   }
 }
 
@@ -184,11 +181,10 @@ void EditField::DestroyLiveEditor() {
   s_pOwner = nullptr;
   if (!editor) return;
   // The window stores its text into its field as it goes. The object may
-  // be inside one of its own handlers (Tab moves the focus from there), so
-  // it is deleted with the next editor that goes.
+  // be inside one of its own handlers (Tab moves the focus from there),
+  // which touch nothing of it afterwards.
   editor->DestroyWindow();
-  delete s_pRetired;
-  s_pRetired = editor;
+  delete editor;
 }
 
 SIZE EditField::EditorInset(LANGID primaryLanguage) {

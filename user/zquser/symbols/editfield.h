@@ -285,7 +285,6 @@ class EditField : public SymbolBase {
   TimeDlg* m_pTimePicker = nullptr;
 
   static CWnd* s_pEditor;
-  static CWnd* s_pRetired;  // a destroyed editor, deleted when the next one goes
   static EditField* s_pOwner;
   static int s_instances;
   static HBITMAP s_bitmaps[6];
