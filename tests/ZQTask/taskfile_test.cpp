@@ -212,6 +212,10 @@ road::Box ReportOnThread(const std::function<void()>& report)
     road::Road here;
     if (here.Adopt(w, "the test program"))
       box = here.AnswerBox();
+    // A box the click left open (a fault the road told) is closed, so the
+    // test goes on instead of waiting for it for ever.
+    if (IsWindow(w))
+      PostMessageA(w, WM_COMMAND, IDOK, 0);
   }
   shown.join();
   return box;
