@@ -386,6 +386,81 @@ TEST_F(ResultsViewTest, ANewSearchShowsItsRowsAfreshFromTheTop)
   }
 }
 
+// A new search of the same columns repaints the rows alone: the header
+// keeps its paint unless it changed, and what the pane repaints (its
+// banner) never paints over the list. Rows fewer than before leave the
+// background below them.
+TEST_F(ResultsViewTest, ANewSearchOfTheSameColumnsRepaintsOnlyWhatChanged)
+{
+  static const struct {
+    const char* name;
+    int before;      // rows of the search before: -1 none, 0 all 50
+    bool sorted;     // by a header click
+    uint32_t after;  // the new search's rows (0: all 50)
+    bool header;     // the header repaints: its mark goes, or it widens
+                     // as the scroll bar goes
+  } kCases[] = {
+      {"as many rows", 0, false, 0, false},
+      {"fewer rows", 0, false, 3, true},
+      {"the sort mark goes", 0, true, 0, true},
+      {"rows after the empty text", -1, false, 0, false},
+  };
+  auto updating = [](HWND wnd) { return GetUpdateRect(wnd, nullptr, FALSE) != FALSE; };
+  // Pixels of a window's client area unlike its corner's, every few.
+  auto marks = [](HWND wnd, int top, int bottom) {
+    RECT client{};
+    GetClientRect(wnd, &client);
+    HDC dc = GetDC(wnd);
+    const COLORREF corner = GetPixel(dc, client.right - 2, top + 1);
+    int n = 0;
+    for (int y = top; y < std::min(bottom, int(client.bottom)); y += 2)
+      for (int x = 0; x < client.right; x += 2)
+        n += GetPixel(dc, x, y) != corner;
+    ReleaseDC(wnd, dc);
+    return n;
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Search(false, c.before > 0 ? uint32_t(c.before) : 0);
+    if (c.before < 0) {
+      doc_->GetEntries().Free();
+      doc_->UpdateAllViews(nullptr, CMDIFormDoc::kHintResults);
+    }
+    if (c.sorted)
+      HeaderDrag(ColumnCentre(2), ColumnCentre(2));
+    UpdateWindow(top_.m_hWnd);
+    HWND header = List().GetHeaderCtrl();
+    ASSERT_FALSE(updating(header));
+
+    Search(false, c.after);
+    EXPECT_EQ(c.header, updating(header));
+    EXPECT_EQ(-1, List().GetSortColumn());
+    if (c.before >= 0 && !c.header) {
+      // Everything below the header, the whole width.
+      RECT update{}, client{}, place{};
+      GetUpdateRect(List().m_hWnd, &update, FALSE);
+      List().GetClientRect(&client);
+      GetWindowRect(header, &place);
+      MapWindowPoints(nullptr, List().m_hWnd, reinterpret_cast<POINT*>(&place), 2);
+      EXPECT_EQ(place.bottom, update.top);
+      EXPECT_EQ(client.bottom, update.bottom);
+      EXPECT_EQ(client.left, update.left);
+      EXPECT_EQ(client.right, update.right);
+    }
+    UpdateWindow(top_.m_hWnd);
+    EXPECT_TRUE(IsWindowVisible(List().m_hWnd));
+    // The titles are still drawn.
+    EXPECT_GT(marks(header, 0, 100), 20);
+    const int n = c.after ? int(c.after) : 50;
+    ASSERT_EQ(n, List().GetItemCount());
+    if (n < List().GetCountPerPage()) {
+      RECT last{};
+      List().GetItemRect(n - 1, &last, LVIR_BOUNDS);
+      EXPECT_EQ(0, marks(List().m_hWnd, last.bottom + 1, 10000));
+    }
+  }
+}
+
 // A new search keeps the list's columns only where they would come back as
 // they are: a column more, one less, another field in a place or a column
 // moved in the header gives the document's columns again.

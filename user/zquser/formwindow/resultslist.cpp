@@ -202,7 +202,42 @@ void CQueryResultsList::SetRows(int n)
   // New rows show from the top; every row shown changed.
   if (n > 0 && GetTopIndex() > 0)
     EnsureVisible(0, FALSE);
-  Invalidate(FALSE);
+  InvalidateRows();
+}
+
+void CQueryResultsList::InvalidateRows()
+{
+  // The list does not clip its children: the whole client area would
+  // repaint the unchanged header too, which costs more than the rows.
+  RECT rows;
+  GetClientRect(&rows);
+  HWND header = GetHeaderCtrl();
+  RECT place{};
+  if (header && ::IsWindowVisible(header) && ::GetWindowRect(header, &place)) {
+    ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&place), 2);
+    rows.top = std::max(rows.top, place.bottom);
+  }
+  ::RedrawWindow(m_hWnd, &rows, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN);
+}
+
+void CQueryResultsList::InvalidateHeader()
+{
+  if (HWND header = m_hWnd ? GetHeaderCtrl() : nullptr)
+    ::InvalidateRect(header, nullptr, TRUE);
+}
+
+void CQueryResultsList::SetSortColumn(int n)
+{
+  if (n != m_nSortColumn)
+    InvalidateHeader();
+  m_nSortColumn = n;
+}
+
+void CQueryResultsList::SetDescending(int b)
+{
+  if (b != m_bDescending)
+    InvalidateHeader();
+  m_bDescending = b;
 }
 
 int CQueryResultsList::RowOfEntry(int nEntry) const

@@ -97,9 +97,10 @@ public:
   void SetFocusEntry(int nEntry, bool bMakeCurrent);
   int GetFocusEntry() const { return m_nFocusEntry; }
   int GetSortColumn() const { return m_nSortColumn; }
-  void SetSortColumn(int n) { m_nSortColumn = n; }
+  // The header draws the sort mark: a change repaints it.
+  void SetSortColumn(int n);
   int IsDescending() const { return m_bDescending; }
-  void SetDescending(int b) { m_bDescending = b; }
+  void SetDescending(int b);
   void SetAccessible(int b) { m_bAccessible = b; }
 
   void MarkChanged(int nEntry);
@@ -108,7 +109,7 @@ public:
   void SetRowColor(int nEntry, COLORREF color);
   void ClearRowColors() { m_rowColors.clear(); }
   // n rows showing entries 0 to n - 1 in order, none selected or focused,
-  // shown from the top; 0 empties the list.
+  // shown from the top; 0 empties the list. Only the rows repaint.
   void SetRows(int n);
   // The entry a row shows; -1 past the rows.
   int EntryOfRow(int nRow) const
@@ -144,6 +145,9 @@ protected:
 
 private:
   void OnGetDispInfo(NMLVDISPINFOA* info);
+  // The area below the header repaints.
+  void InvalidateRows();
+  void InvalidateHeader();
   // A cell's text as shown, cut to nBytes with its terminator.
   void GetCellText(int nRow, int nColumn, char* pszText, size_t nBytes) const;
   void ReadColumnPlaces(std::vector<CResultsColumnPlace>& places);

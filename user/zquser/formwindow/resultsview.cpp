@@ -166,7 +166,6 @@ void CResultsView::InsertRows()
 {
   CMDIFormDoc* pDoc = GetDocument();
   m_wndList.SetRows(pDoc ? pDoc->GetEntryCount() : 0);
-  m_wndList.Invalidate();
 }
 
 void CResultsView::FillFromDocument(bool bAutoSelect)
