@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ccreatefolderdialog.h"
+#include "windowtext.h"
 #include "zutils.h"
 #include "zwutlres.h"
 #include "zwutlshot.h"
@@ -24,11 +25,7 @@ std::vector<Step>* g_steps;
 size_t g_next;
 HWND g_dialog;
 
-std::string Text(HWND w) {
-  char buf[MAX_PATH * 2] = "";
-  GetWindowTextA(w, buf, sizeof buf);
-  return buf;
-}
+using zqtest::TextOf;
 
 std::string Lower(std::string s) {
   for (char& c : s) c = char(tolower(static_cast<unsigned char>(c)));
@@ -38,7 +35,7 @@ std::string Lower(std::string s) {
 bool Shown(HWND w) { return (GetWindowLongPtrA(w, GWL_STYLE) & WS_VISIBLE) != 0; }
 
 void SetFolderEdit(HWND dlg, const char* text) { SetDlgItemTextA(dlg, IDC_ZWUTL_FOLDEREDIT, text); }
-std::string FolderEdit(HWND dlg) { return Text(GetDlgItem(dlg, IDC_ZWUTL_FOLDEREDIT)); }
+std::string FolderEdit(HWND dlg) { return TextOf(GetDlgItem(dlg, IDC_ZWUTL_FOLDEREDIT)); }
 void PressOK(HWND dlg) { SendMessageA(GetDlgItem(dlg, IDOK), BM_CLICK, 0, 0); }
 
 // One step per tick; the steps run inside the dialog's own message loop.
@@ -70,7 +67,7 @@ TEST(CCreateFolderDialog, AtARootTheDriveGetsItsBackslash) {
         for (int id : {IDOK, IDCANCEL, psh14, stc3, IDC_ZWUTL_FOLDEREDIT, lst2, stc4, cmb2})
           EXPECT_TRUE(Shown(GetDlgItem(d, id))) << id;
         for (int id : {edt1, lst1, stc1, cmb1, stc2, chx1}) EXPECT_FALSE(Shown(GetDlgItem(d, id))) << id;
-        EXPECT_EQ("dwr", Text(GetDlgItem(d, edt1)));
+        EXPECT_EQ("dwr", TextOf(GetDlgItem(d, edt1)));
         EXPECT_EQ("c:\\", Lower(FolderEdit(d)));
         SetFolderEdit(d, "");
         PressOK(d);

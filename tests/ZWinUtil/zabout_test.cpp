@@ -158,8 +158,8 @@ TEST(AboutBox, ThePictureFaceAndItsInformationFace) {
                                HWND d = InfoFace();
                                ASSERT_TRUE(d);
                                infoMenu = GetMenu(d) != nullptr;
-                               build = Text(GetDlgItem(d, IDC_ZWUTL_ABOUTBUILD));
-                               info = Text(GetDlgItem(d, IDC_ZWUTL_ABOUTINFO));
+                               build = TextOf(GetDlgItem(d, IDC_ZWUTL_ABOUTBUILD));
+                               info = TextOf(GetDlgItem(d, IDC_ZWUTL_ABOUTINFO));
                                infoPictureShown = IsWindowVisible(GetDlgItem(d, IDC_ZWUTL_ABOUTPICTURE));
                                // The text is for reading: nothing of it is selected on the way in.
                                DWORD from = 1, to = 2;
@@ -214,7 +214,7 @@ TEST(AboutBox, TheInformationFaceWithAnIconHidesThePicture) {
   EXPECT_EQ(IDOK, RunModal(dlg, {{"About ZQ Test", [&](HWND d) {
                                pictureShown = IsWindowVisible(GetDlgItem(d, IDC_ZWUTL_ABOUTPICTURE));
                                menu = GetMenu(d) != nullptr;
-                               name = Text(GetDlgItem(d, IDC_ZWUTL_ABOUTNAME));
+                               name = TextOf(GetDlgItem(d, IDC_ZWUTL_ABOUTNAME));
                                PostMessageA(d, WM_CLOSE, 0, 0);
                              }}}));
   EXPECT_FALSE(pictureShown);

@@ -62,7 +62,7 @@ void ClickCell(HWND d, int row, int column) {
   PostMessageA(List(d), WM_LBUTTONUP, 0, at);
 }
 
-std::string Label(HWND d) { return Text(GetDlgItem(d, IDC_ZWUTL_ACCOUNTSTATUS)); }
+std::string Label(HWND d) { return TextOf(GetDlgItem(d, IDC_ZWUTL_ACCOUNTSTATUS)); }
 
 // A window's text as stored, without a message to its (maybe busy) thread.
 std::string StoredText(HWND w) {
@@ -445,7 +445,7 @@ TEST_F(AccountsTest, AnEmptyListSaysSoAndACutCellShowsItsTextInATip) {
                                 }),
                                 At([&](HWND) {
                                   HWND w = TitleTip();
-                                  if (w && IsWindowVisible(w)) tip = Text(w);
+                                  if (w && IsWindowVisible(w)) tip = TextOf(w);
                                   ReleaseCapture();
                                   ShowWindow(w, SW_HIDE);
                                 }),
@@ -455,7 +455,7 @@ TEST_F(AccountsTest, AnEmptyListSaysSoAndACutCellShowsItsTextInATip) {
                                 }),
                                 At([&](HWND d) {
                                   HWND w = TitleTip();
-                                  shortTip = w && IsWindowVisible(w) ? Text(w) : "";
+                                  shortTip = w && IsWindowVisible(w) ? TextOf(w) : "";
                                   Click(d, IDCANCEL);
                                 })}));
   EXPECT_EQ(0, rowInk) << "a list with rows has no empty-list text";
@@ -592,7 +592,7 @@ TEST_F(AccountsTest, AFailedSaveKeepsTheDialogOpen) {
   EXPECT_EQ(IDCANCEL, RunModal(dlg, {Ready(), At([&](HWND d) { Click(d, IDOK); }),
                                      {"Errors",
                                       [&](HWND e) {
-                                        details = Text(GetDlgItem(e, IDC_ZWUTL_MULTIDETAILS));
+                                        details = TextOf(GetDlgItem(e, IDC_ZWUTL_MULTIDETAILS));
                                         Click(e, IDOK);
                                       }},
                                      At([&](HWND d) {

@@ -338,9 +338,9 @@ TEST_F(LoginTest, SkipMovesOnAndCancelHandsNothingOver) {
     std::vector<Step> steps{LoginAs("pw"), PressOK(),
                             // Two ticks of the status window's clock first.
                             {"Login Status [0:01/0:01]", [&, button](HWND w) {
-                               server = Text(GetDlgItem(w, IDC_ZWUTL_STATUSSERVER));
-                               line = Text(GetDlgItem(w, IDC_ZWUTL_STATUSLINE));
-                               title = Text(w);
+                               server = TextOf(GetDlgItem(w, IDC_ZWUTL_STATUSSERVER));
+                               line = TextOf(GetDlgItem(w, IDC_ZWUTL_STATUSLINE));
+                               title = TextOf(w);
                                int colours = 0;
                                if (button == IDC_ZWUTL_SKIP) {
                                  EXPECT_TRUE(zwutltest::SaveScreenshot(
@@ -382,7 +382,7 @@ TEST_F(LoginTest, ARefusedAutomaticLoginForgetsTheCredentials) {
   std::string passwordShown = "<unread>";
   EXPECT_EQ(0, Run({{"Login",
                      [&](HWND d) {
-                       passwordShown = Text(GetDlgItem(d, IDC_ZWUTL_PASSWORD));
+                       passwordShown = TextOf(GetDlgItem(d, IDC_ZWUTL_PASSWORD));
                        Click(d, IDCANCEL);
                      }}},
                    1, 1, 0, "wrong"));

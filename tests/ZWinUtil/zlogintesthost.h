@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "testpaths.h"
+#include "windowtext.h"
 #include "zfcsession.h"
 #include "zwutlres.h"
 #include "zwutlshot.h"
@@ -191,11 +192,7 @@ struct Step {
 inline std::vector<Step>* g_steps;
 inline size_t g_next;
 
-inline std::string Text(HWND w) {
-  char buf[4096] = "";
-  GetWindowTextA(w, buf, sizeof buf);
-  return buf;
-}
+using zqtest::TextOf;
 
 inline HWND FindShown(const char* title) {
   struct Find {
@@ -205,7 +202,7 @@ inline HWND FindShown(const char* title) {
   EnumWindows(
       [](HWND w, LPARAM p) -> BOOL {
         auto* f = reinterpret_cast<Find*>(p);
-        if (!IsWindowVisible(w) || Text(w) != f->title) return TRUE;
+        if (!IsWindowVisible(w) || TextOf(w) != f->title) return TRUE;
         f->found = w;
         return FALSE;
       },
@@ -248,10 +245,10 @@ struct ErrorSeen {
 };
 inline Step ReadError(const char* title, ErrorSeen* seen, const char* shot = nullptr) {
   return {title, [seen, shot](HWND d) {
-            seen->title = Text(d);
-            seen->problem = Text(GetDlgItem(d, IDC_ZWUTL_PROBLEMTEXT));
-            seen->hint = Text(GetDlgItem(d, IDC_ZWUTL_HINTTEXT));
-            seen->details = Text(GetDlgItem(d, IDC_ZWUTL_DETAILS));
+            seen->title = TextOf(d);
+            seen->problem = TextOf(GetDlgItem(d, IDC_ZWUTL_PROBLEMTEXT));
+            seen->hint = TextOf(GetDlgItem(d, IDC_ZWUTL_HINTTEXT));
+            seen->details = TextOf(GetDlgItem(d, IDC_ZWUTL_DETAILS));
             int colours = 0;
             if (shot) {
               EXPECT_TRUE(zwutltest::SaveScreenshot(d, zqtest::ScratchPath(shot).c_str(), &colours));

@@ -230,7 +230,7 @@ TEST_F(AlertLoginTest, AServerThatForbidsSavedLoginsClearsTheRememberedOne) {
   alerttest::Remember("joe", "pw");
   // The menu's login: the dialog, filled from the remembered login.
   ASSERT_TRUE(Login(false, false, {{"Login", [](HWND d) {
-                                      EXPECT_EQ("joe", Text(GetDlgItem(d, IDC_ZWUTL_USER)));
+                                      EXPECT_EQ("joe", TextOf(GetDlgItem(d, IDC_ZWUTL_USER)));
                                       Click(d, IDOK);
                                     }}}));
   EXPECT_EQ(2, app_.m_nSaveLoginPolicy);
@@ -284,8 +284,8 @@ TEST_F(AlertLoginTest, TheAboutBoxNamesTheProductAndTheContactedServers) {
   ASSERT_TRUE(PumpUntil([&] { return Replies(app_.m_nListenPort) == 1; })) << server_.ServerOutput();
   std::string name, info;
   Drive({{"About Zorvic Alert", [&](HWND d) {
-          name = Text(GetDlgItem(d, IDC_ZWUTL_ABOUTNAME));
-          info = Text(GetDlgItem(d, IDC_ZWUTL_ABOUTINFO));
+          name = TextOf(GetDlgItem(d, IDC_ZWUTL_ABOUTNAME));
+          info = TextOf(GetDlgItem(d, IDC_ZWUTL_ABOUTINFO));
           PostMessageA(d, WM_CLOSE, 0, 0);
         }}},
         [&] { frame_->SendMessage(WM_COMMAND, ID_APP_ABOUT); });

@@ -142,10 +142,20 @@ TEST(CustomizeRoad, ADraggedFieldMovesWithItsShape)
   }
   ASSERT_GE(row, 0);
   r.Click(rows, r.RowPoint(rows, row), true);
-  r.Settle(1500);
-  HWND custom = ActiveView(main);
+  // The view opens once the form has come from the server, and shows whole
+  // once the picker has ended: on a busy machine that takes seconds.
+  HWND custom = nullptr;
+  std::vector<RECT> shown;
+  r.WaitFor(
+      [&] {
+        if (IsWindowVisible(picker))
+          return false;
+        custom = ActiveView(main);
+        shown = custom ? road::Road::Boxes(custom) : std::vector<RECT>();
+        return shown.size() == 5;
+      },
+      road::kWait);
   ASSERT_NE(custom, nullptr) << r.ShownText();
-  const std::vector<RECT> shown = road::Road::Boxes(custom);
   ASSERT_EQ(shown.size(), 5u) << Describe(shown);
   // Priority's box, dragged by its middle down and to the right.
   const RECT priority = shown[3];

@@ -289,7 +289,7 @@ TEST_F(ButtonTest, FocusButtonCarriesTheFocusAndForwardsCharacters) {
   ASSERT_TRUE(IsWindow(button));
   EXPECT_EQ(view, GetParent(button));
   EXPECT_EQ(int(kFocusButtonId), GetDlgCtrlID(button));
-  EXPECT_EQ("Send", fieldhost::WindowText(button));
+  EXPECT_EQ("Send", fieldhost::TextOf(button));
   RECT r;
   GetWindowRect(button, &r);
   MapWindowPoints(nullptr, view, reinterpret_cast<POINT*>(&r), 2);

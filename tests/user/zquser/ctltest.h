@@ -20,6 +20,7 @@
 #include "testpaths.h"
 #include "threadwindows.h"
 #include "userapp.h"
+#include "windowtext.h"
 #include "zwutlshot.h"
 
 namespace ctltest {
@@ -76,8 +77,10 @@ inline HelpCall LastHelpCall() {
   return call;
 }
 
-// This thread's windows, and a modal window worked once it shows.
+// This thread's windows, a modal window worked once it shows, and a
+// window's text.
 using zqtest::CancelAppear;
+using zqtest::TextOf;
 using zqtest::ThreadWindow;
 using zqtest::ThreadWindows;
 using zqtest::WhenWindowAppears;
@@ -118,12 +121,6 @@ inline bool Shot(HWND wnd, const char* name) {
 inline bool CreateTopWindow(CWnd& wnd, const char* caption) {
   return wnd.CreateEx(0, AfxRegisterWndClass(0), caption, WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{50, 50, 650, 350},
                       nullptr, 0);
-}
-
-inline std::string TextOf(HWND wnd) {
-  char text[4096] = "";
-  GetWindowTextA(wnd, text, sizeof text);
-  return text;
 }
 
 // A list view's rows, each the texts of its first `columns` cells joined

@@ -133,7 +133,7 @@ TEST_F(CurrencyFieldTest, AChosenCodeGoesBehindTheAmount) {
     host->view->got.clear();
     SendMessageA(editor, WM_COMMAND, c.id, 0);
     fieldhost::Pump();
-    EXPECT_EQ(fieldhost::WindowText(editor), c.after);
+    EXPECT_EQ(fieldhost::TextOf(editor), c.after);
     std::vector<int> got = Sent();
     if (c.inserted) {
       ASSERT_GE(got.size(), 2u);
@@ -150,7 +150,7 @@ TEST_F(CurrencyFieldTest, AChosenCodeGoesBehindTheAmount) {
   host->view->got.clear();
   void* eur = f->GetMenuRoot();
   f->OnMenuPick(eur);
-  EXPECT_EQ(fieldhost::WindowText(editor), "5 EUR");
+  EXPECT_EQ(fieldhost::TextOf(editor), "5 EUR");
   EXPECT_EQ(Sent().back(), 1013);
   void* more = f->GetMenuItemNext(f->GetMenuItemNext(eur));
   f->OnMenuPick(more);

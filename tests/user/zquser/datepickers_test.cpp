@@ -24,7 +24,7 @@
 namespace datepickerstest {
 
 using fieldhost::Pump;
-using fieldhost::WindowText;
+using fieldhost::TextOf;
 using popuphost::PopupField;
 
 void Pin(const char* time = "h:mm:ss tt", const char* shortDate = "M/d/yyyy", const char* sep = "/",
@@ -289,7 +289,7 @@ TEST_F(DateDlgTest, TheBcRangeEndsAt4713) {
   Run("1/1/2001", [&](HWND w) {
     TypeYear(w, "4714");
     ClickBc(w);
-    year = WindowText(GetDlgItem(w, CDateDlg::kYearId));
+    year = TextOf(GetDlgItem(w, CDateDlg::kYearId));
     okAfter4714 = IsWindowEnabled(GetDlgItem(w, IDOK));
     ClickBc(w);  // 4713 without BC first, then BC again: accepted
     ClickBc(w);
@@ -342,7 +342,7 @@ TEST_F(DateDlgTest, TheYearBoxTakesFourDigitsAsTyped) {
     for (char c : std::string("20261"))
       SendMessageA(box, WM_CHAR, WPARAM(c), 1);
     Pump();
-    year = WindowText(box);
+    year = TextOf(box);
     PostMessageA(w, WM_COMMAND, IDCANCEL, 0);
   });
   EXPECT_EQ(year, "2026");
@@ -357,7 +357,7 @@ TEST_F(DateDlgTest, TheDayListFollowsTheMonthAndYear) {
     Select(w, CDateDlg::kMonthId, 1);  // February
     februaryDays = Days(w);
     day = DaySelected(w);
-    preview = WindowText(GetDlgItem(w, CDateDlg::kPreviewId));
+    preview = TextOf(GetDlgItem(w, CDateDlg::kPreviewId));
     TypeYear(w, "5");
     ClickBc(w);  // 5 BC: astronomical -4, a leap year
     bcDays = Days(w);

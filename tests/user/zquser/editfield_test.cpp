@@ -156,7 +156,7 @@ TEST_F(EditFieldTest, AClickIntoASecondFieldMovesTheEditorAndKeepsTheFirstText) 
   HWND editor = host.Editor();
   ASSERT_TRUE(editor);
   EXPECT_EQ(EditField::GetEditorOwner(), a);
-  EXPECT_EQ(fieldhost::WindowText(editor), "first text");
+  EXPECT_EQ(fieldhost::TextOf(editor), "first text");
   fieldhost::Char(editor, 'Z');
   std::string typed = a->GetValueBuffer();
   EXPECT_EQ(typed.size(), 11u);
@@ -169,7 +169,7 @@ TEST_F(EditFieldTest, AClickIntoASecondFieldMovesTheEditorAndKeepsTheFirstText) 
   ASSERT_TRUE(editor);
   EXPECT_EQ(EditField::GetEditorOwner(), b);
   EXPECT_EQ(a->GetValueBuffer(), typed);
-  EXPECT_EQ(fieldhost::WindowText(editor), "second text");
+  EXPECT_EQ(fieldhost::TextOf(editor), "second text");
   // The caret stands where the click went, nothing selected.
   POINT client = q;
   MapWindowPoints(*host.view, editor, &client, 1);
@@ -205,7 +205,7 @@ TEST_F(EditFieldTest, TabAnsweredZeroStaysShiftTabGoesBackUnasked) {
   fieldhost::Char(host.Editor(), '\t');
   EXPECT_EQ(EditField::GetEditorOwner(), b);
   EXPECT_EQ(host.view->Count(WM_FIELD_TAB), 2);
-  EXPECT_EQ(fieldhost::WindowText(host.Editor()), "beta");
+  EXPECT_EQ(fieldhost::TextOf(host.Editor()), "beta");
   EXPECT_EQ(fieldhost::Selection(host.Editor()), std::make_pair(4L, 4L));
 
   fieldhost::Char(host.Editor(), '\t', true);
@@ -222,7 +222,7 @@ TEST_F(EditFieldTest, NoVisibleCharactersHideTheEditorAndKeepTheValue) {
   ASSERT_TRUE(editor);
   EXPECT_FALSE(IsWindowVisible(editor));
   EXPECT_FALSE(IsWindowEnabled(editor));
-  EXPECT_EQ(fieldhost::WindowText(editor), "");
+  EXPECT_EQ(fieldhost::TextOf(editor), "");
   EXPECT_EQ(Joined(DrawnTexts(f, *host.view)).find("kept"), std::string::npos);
   host.root->ActivateSymbol(*host.view, nullptr);
   EXPECT_EQ(host.Editor(), nullptr);
@@ -427,19 +427,19 @@ TEST_F(EditFieldTest, EditingCommandsWorkOnTheLiveEditor) {
   SendMessageA(editor, EM_SETSEL, 0, 5);
   EXPECT_TRUE(f->HasEditorSelection());
   f->Cut();
-  EXPECT_EQ(fieldhost::WindowText(editor), " world");
+  EXPECT_EQ(fieldhost::TextOf(editor), " world");
   EXPECT_TRUE(EditField::CanPaste());
   SendMessageA(editor, EM_SETSEL, 6, 6);
   f->Paste();
-  EXPECT_EQ(fieldhost::WindowText(editor), " worldhello");
+  EXPECT_EQ(fieldhost::TextOf(editor), " worldhello");
   SendMessageA(editor, EM_SETSEL, 0, 1);
   f->ClearSelection();
-  EXPECT_EQ(fieldhost::WindowText(editor), "worldhello");
+  EXPECT_EQ(fieldhost::TextOf(editor), "worldhello");
   EXPECT_STREQ(f->GetValueBuffer(), "worldhello");
   f->Undo();
-  EXPECT_EQ(fieldhost::WindowText(editor), " worldhello");
+  EXPECT_EQ(fieldhost::TextOf(editor), " worldhello");
   f->ClearValue();
-  EXPECT_EQ(fieldhost::WindowText(editor), "");
+  EXPECT_EQ(fieldhost::TextOf(editor), "");
   EXPECT_EQ(f->GetTextLength(), 0);
 }
 

@@ -119,7 +119,7 @@ TEST_F(FieldMenuTest, SixtyLeavesBreakIntoColumnsOfTheRowsThatFitAndPickByComman
   host->view->got.clear();
   SendMessageA(host->Editor(), WM_COMMAND, ids[2], 0);
   fieldhost::Pump();
-  EXPECT_EQ(fieldhost::WindowText(host->Editor()), "abc v03");
+  EXPECT_EQ(fieldhost::TextOf(host->Editor()), "abc v03");
   EXPECT_STREQ(f->GetValueBuffer(), "abc v03");
   std::vector<int> got = host->view->Offsets();
   ASSERT_GE(got.size(), 2u);

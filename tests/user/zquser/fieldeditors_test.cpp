@@ -52,7 +52,7 @@ TEST_F(FieldEditorTest, EnterReturnsFromOneRowAndStartsALineInThree) {
     fieldhost::Key(editor, VK_RETURN, c.shift);
     fieldhost::Char(editor, '\r', c.shift);
     EXPECT_EQ(host.view->Count(WM_FIELD_RETURN), c.returns);
-    std::string text = fieldhost::WindowText(editor);
+    std::string text = fieldhost::TextOf(editor);
     EXPECT_EQ(text != "abc", c.newLine) << text;
     EXPECT_EQ(std::string(f->GetValueBuffer()) != "abc", c.newLine);
     host.Remove(f);
@@ -118,7 +118,7 @@ TEST_F(FieldEditorTest, PastePlainTextLeavesTheCaretAfterIt) {
     ASSERT_TRUE(fieldhost::SetClipboardText(*host.view, c.clip));
     SendMessageA(host.Editor(), WM_PASTE, 0, 0);
     fieldhost::Pump();
-    EXPECT_EQ(fieldhost::WindowText(host.Editor()), c.text);
+    EXPECT_EQ(fieldhost::TextOf(host.Editor()), c.text);
     EXPECT_EQ(fieldhost::Selection(host.Editor()), std::make_pair(c.caret, c.caret));
     host.Remove(f);
   }
@@ -134,7 +134,7 @@ TEST_F(FieldEditorTest, ReadOnlyAndDropDownFieldsRefuseThePaste) {
     if (!dropDown) f->SetReadOnly(TRUE);
     f->CreateFieldEditor();
     SendMessageA(host.Editor(), WM_PASTE, 0, 0);
-    EXPECT_EQ(fieldhost::WindowText(host.Editor()), "kept");
+    EXPECT_EQ(fieldhost::TextOf(host.Editor()), "kept");
     host.Remove(f);
   }
 }
@@ -162,7 +162,7 @@ TEST_F(FieldEditorTest, MenuPicksAddAfterABlankOrReplace) {
     if (c.replace) SendMessageA(host.Editor(), EM_SETSEL, 0, -1);
     f->OnMenuPick(f->GetMenuRoot());
     fieldhost::Pump();
-    EXPECT_EQ(fieldhost::WindowText(host.Editor()), c.result);
+    EXPECT_EQ(fieldhost::TextOf(host.Editor()), c.result);
     EXPECT_STREQ(f->GetValueBuffer(), c.result);
     std::vector<int> got = host.view->Offsets();
     ASSERT_GE(got.size(), 2u);
@@ -245,7 +245,7 @@ TEST_F(FieldEditorTest, DropDownFieldsOpenTheMenuAnywhereAndTakeNoTyping) {
   EXPECT_GE(selected.second, 5);
   ASSERT_TRUE(host.Editor());
   fieldhost::Char(host.Editor(), 'x');
-  EXPECT_EQ(fieldhost::WindowText(host.Editor()), "Green");
+  EXPECT_EQ(fieldhost::TextOf(host.Editor()), "Green");
   RECT data = f->GetDataArea();
   EXPECT_FALSE(f->HitTestValue(data.left + 5, data.top + 5));
   EXPECT_STREQ(f->GetTextAt(data.left + 5, data.top + 5), "");

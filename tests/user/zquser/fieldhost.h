@@ -23,6 +23,7 @@
 #include "editfield.h"
 #include "genstr.h"
 #include "symmain.h"
+#include "windowtext.h"
 #include "zqdefs.h"
 
 namespace fieldhost {
@@ -385,11 +386,7 @@ inline bool SetClipboardText(HWND owner, const char* text) {
   return ok;
 }
 
-inline std::string WindowText(HWND w) {
-  char buf[4096] = "";
-  GetWindowTextA(w, buf, sizeof buf);
-  return buf;
-}
+using zqtest::TextOf;
 
 inline std::pair<long, long> Selection(HWND w) {
   DWORD start = 0, end = 0;

@@ -121,7 +121,7 @@ TEST_F(ListMenuTest, OkTogglesASubmenuAndPicksALeaf) {
   EXPECT_TRUE(expanded);
   EXPECT_TRUE(stillOpen);
   EXPECT_EQ(result, IDOK);
-  EXPECT_EQ(fieldhost::WindowText(host.Editor()), "abc b1");
+  EXPECT_EQ(fieldhost::TextOf(host.Editor()), "abc b1");
   EXPECT_EQ(host.view->Count(WM_FIELD_MENU_VALUE), 1);
 }
 
@@ -234,7 +234,7 @@ TEST_F(ListMenuTest, ADoubleClickOnALeafPicksItAndAnEmptyMenuOnlyCancels) {
   });
   EXPECT_FALSE(hasChildren);
   EXPECT_EQ(result, IDOK);
-  EXPECT_EQ(fieldhost::WindowText(host.Editor()), "g");
+  EXPECT_EQ(fieldhost::TextOf(host.Editor()), "g");
 
   fieldhost::MenuBuilder empty("");
   field->SetMenu(empty.Get());

@@ -168,7 +168,7 @@ TEST_F(NumFieldTest, TheLiveEditorLiesOverTheTextPartWithItsStyle) {
   EXPECT_EQ(NumField::GetEditorOwner(), field);
   EXPECT_EQ(GetDlgCtrlID(editor), 0x4000);
   EXPECT_EQ(styles.styles[editor], 0x50000080u);
-  EXPECT_EQ(fieldhost::WindowText(editor), "17");
+  EXPECT_EQ(fieldhost::TextOf(editor), "17");
   EXPECT_EQ(GetFocus(), editor);
   RECT r;
   GetWindowRect(editor, &r);
@@ -178,10 +178,10 @@ TEST_F(NumFieldTest, TheLiveEditorLiesOverTheTextPartWithItsStyle) {
   // The arrow keys step through the field and tell the form.
   host.view->got.clear();
   fieldhost::Key(editor, VK_UP);
-  EXPECT_EQ(fieldhost::WindowText(editor), "18");
+  EXPECT_EQ(fieldhost::TextOf(editor), "18");
   fieldhost::Key(editor, VK_DOWN);
   fieldhost::Key(editor, VK_DOWN);
-  EXPECT_EQ(fieldhost::WindowText(editor), "16");
+  EXPECT_EQ(fieldhost::TextOf(editor), "16");
   std::vector<int> offsets = host.view->Offsets();
   offsets.erase(std::remove(offsets.begin(), offsets.end(), 1004), offsets.end());
   EXPECT_EQ(offsets, (std::vector<int>{1009, 1009, 1009}));
@@ -211,7 +211,7 @@ TEST_F(NumFieldTest, AReadOnlyFieldShowsItsArrowsButNeverSteps) {
   ASSERT_TRUE(Editor());
   EXPECT_EQ(styles.styles[Editor()], DWORD(0x50000080 | ES_READONLY));
   fieldhost::Key(Editor(), VK_UP);
-  EXPECT_EQ(fieldhost::WindowText(Editor()), "5");
+  EXPECT_EQ(fieldhost::TextOf(Editor()), "5");
   host.root->ActivateSymbol(*host.view, nullptr);
 }
 

@@ -59,7 +59,7 @@ TEST_F(NumEditTest, TakesTenDigitsElevenWithASignAndNoLetters) {
     SetWindowTextA(edit.m_hWnd, "");
     edit.LimitText(30000);
     Type(c.typed);
-    EXPECT_EQ(fieldhost::WindowText(edit.m_hWnd), c.text);
+    EXPECT_EQ(fieldhost::TextOf(edit.m_hWnd), c.text);
   }
   EXPECT_GT(host.view->Count(WM_FIELD_TEXT_CHANGED), 0);
 }

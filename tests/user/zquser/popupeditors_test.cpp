@@ -13,7 +13,7 @@
 namespace popupeditorstest {
 
 using fieldhost::Pump;
-using fieldhost::WindowText;
+using fieldhost::TextOf;
 using popuphost::PopupField;
 
 class PopupEditorTest : public ::testing::Test {
@@ -33,8 +33,8 @@ TEST_F(PopupEditorTest, TheEditorPaneTabsEscapesAndReportsItsFirstChange) {
   CEditor* editor = OpenEditor(f);
   ASSERT_TRUE(editor && editor->m_hWnd);
   HWND pane = editor->GetPane(), ok = editor->GetDlgItem(IDOK), cancel = editor->GetDlgItem(IDCANCEL);
-  EXPECT_EQ(WindowText(*editor), "Requests (localhost) -- Due Date");
-  EXPECT_EQ(WindowText(pane), "old");
+  EXPECT_EQ(TextOf(*editor), "Requests (localhost) -- Due Date");
+  EXPECT_EQ(TextOf(pane), "old");
   EXPECT_TRUE(f->IsTextEditorOpen());
   EXPECT_FALSE(IsWindowEnabled(ok));
   EXPECT_EQ(SendMessageA(pane, WM_GETDLGCODE, 0, 0), DLGC_WANTALLKEYS);
@@ -58,7 +58,7 @@ TEST_F(PopupEditorTest, TheEditorPaneTabsEscapesAndReportsItsFirstChange) {
   SetFocus(pane);
   fieldhost::Char(pane, '\t', true);
   EXPECT_EQ(GetFocus(), cancel);
-  EXPECT_EQ(WindowText(pane), "xold");
+  EXPECT_EQ(TextOf(pane), "xold");
 
   // Escape closes as Cancel: the field keeps its text.
   fieldhost::Char(pane, VK_ESCAPE);
@@ -76,7 +76,7 @@ TEST_F(PopupEditorTest, PasteReplacesTheSelectionAndReadOnlyRefusesCtrlV) {
   ASSERT_TRUE(fieldhost::SetClipboardText(*host.form.view, "a\r\nb"));
   SendMessageA(pane, EM_SETSEL, 1, 3);
   SendMessageA(pane, WM_PASTE, 0, 0);
-  EXPECT_EQ(WindowText(pane), "1a\r\nb2");
+  EXPECT_EQ(TextOf(pane), "1a\r\nb2");
   EXPECT_EQ(fieldhost::Selection(pane), std::make_pair(4L, 4L));  // right after the b
   editor->SendMessage(WM_COMMAND, IDCANCEL);
   Pump();
@@ -84,7 +84,7 @@ TEST_F(PopupEditorTest, PasteReplacesTheSelectionAndReadOnlyRefusesCtrlV) {
   f->SetReadOnly(TRUE);
   editor = OpenEditor(f);
   pane = editor->GetPane();
-  EXPECT_EQ(WindowText(pane), "1xy2");
+  EXPECT_EQ(TextOf(pane), "1xy2");
   BYTE keys[256];
   GetKeyboardState(keys);
   keys[VK_CONTROL] = 0x80;
@@ -94,7 +94,7 @@ TEST_F(PopupEditorTest, PasteReplacesTheSelectionAndReadOnlyRefusesCtrlV) {
   keys[VK_CONTROL] = 0;
   SetKeyboardState(keys);
   SendMessageA(pane, WM_PASTE, 0, 0);
-  EXPECT_EQ(WindowText(pane), "1xy2");
+  EXPECT_EQ(TextOf(pane), "1xy2");
   // The File menu cannot bring text into a read-only field.
   EXPECT_EQ(GetMenuState(GetMenu(*editor), kCmdReadFile, MF_BYCOMMAND) & MF_GRAYED, UINT(MF_GRAYED));
   editor->SendMessage(WM_COMMAND, IDCANCEL);
@@ -116,9 +116,9 @@ TEST_F(PopupEditorTest, AClickOnAWebLinkOpensItAsInTheFieldsEditor) {
   EXPECT_EQ(fieldhost::Selection(pane).first, 0L);
   EXPECT_GE(fieldhost::Selection(pane).second, 32L);  // with the closing paragraph mark
   SendMessageA(pane, WM_COMMAND, 57632, 0);  // Delete
-  EXPECT_EQ(WindowText(pane), "");
+  EXPECT_EQ(TextOf(pane), "");
   SendMessageA(pane, WM_COMMAND, 57643, 0);  // Undo
-  EXPECT_EQ(WindowText(pane), "see http://example.test/pane now");
+  EXPECT_EQ(TextOf(pane), "see http://example.test/pane now");
   editor->SendMessage(WM_COMMAND, IDCANCEL);
   host.form.Remove(f);
 }
@@ -183,14 +183,14 @@ TEST_F(PopupEditorTest, TheDiaryShowsItsPartsByWindowKindAndCopiesTheHistory) {
     EXPECT_EQ(f->refreshed, c.refreshed);
     EXPECT_EQ(bool(IsWindowVisible(diary->GetHistoryPane())), c.history);
     EXPECT_EQ(bool(IsWindowVisible(diary->GetEditorPane())), c.editor);
-    EXPECT_EQ(WindowText(diary->GetEditorPane()), c.editor ? "entry" : "");
+    EXPECT_EQ(TextOf(diary->GetEditorPane()), c.editor ? "entry" : "");
     if (c.history && !c.editor) {
       // The history alone fills the space of both panes.
       RECT pane, client;
       GetWindowRect(diary->GetHistoryPane(), &pane);
       GetClientRect(*diary, &client);
       EXPECT_GT(pane.bottom - pane.top, client.bottom / 2);
-      EXPECT_EQ(WindowText(diary->GetHistoryPane()), f->history[0]);
+      EXPECT_EQ(TextOf(diary->GetHistoryPane()), f->history[0]);
       SendMessageA(diary->GetHistoryPane(), EM_SETSEL, 0, 9);
       OpenClipboard(nullptr);
       EmptyClipboard();
@@ -205,7 +205,7 @@ TEST_F(PopupEditorTest, TheDiaryShowsItsPartsByWindowKindAndCopiesTheHistory) {
       // Most Recent First reorders and keeps the top of the pane where it was.
       long topBefore = long(SendMessageA(diary->GetHistoryPane(), EM_GETFIRSTVISIBLELINE, 0, 0));
       popuphost::Command(*diary, kCmdMostRecentFirst);
-      EXPECT_EQ(WindowText(diary->GetHistoryPane()), f->history[1]);
+      EXPECT_EQ(TextOf(diary->GetHistoryPane()), f->history[1]);
       EXPECT_EQ(SendMessageA(diary->GetHistoryPane(), EM_GETFIRSTVISIBLELINE, 0, 0), topBefore);
       EXPECT_EQ(GetMenuState(GetMenu(*diary), kCmdMostRecentFirst, MF_BYCOMMAND) & MF_CHECKED, UINT(MF_CHECKED));
     }
@@ -271,7 +271,7 @@ TEST_F(EditorFileTest, ReadFileCutsAtTheLimitAndIncludeFileFillsTheRoomLeft) {
   editor.SetEditorText("old");
   Answer({file});
   popuphost::Command(editor, kCmdReadFile);
-  EXPECT_EQ(WindowText(pane), "0123456789abcdefghij");
+  EXPECT_EQ(TextOf(pane), "0123456789abcdefghij");
   EXPECT_EQ(editor.titles, std::vector<std::string>{"Read File"});
   EXPECT_TRUE(IsWindowEnabled(editor.GetDlgItem(IDOK)));
 
@@ -289,7 +289,7 @@ TEST_F(EditorFileTest, ReadFileCutsAtTheLimitAndIncludeFileFillsTheRoomLeft) {
     SendMessageA(pane, EM_SETSEL, c.from, c.to);
     Answer({file});
     popuphost::Command(editor, kCmdIncludeFile);
-    EXPECT_EQ(WindowText(pane), c.result);
+    EXPECT_EQ(TextOf(pane), c.result);
   }
   // Including is one undoable step.
   editor.SetEditorText("0123456789");
@@ -298,7 +298,7 @@ TEST_F(EditorFileTest, ReadFileCutsAtTheLimitAndIncludeFileFillsTheRoomLeft) {
   Answer({file});
   popuphost::Command(editor, kCmdIncludeFile);
   popuphost::Command(editor, kCmdEditUndo);
-  EXPECT_EQ(WindowText(pane), "0123456789");
+  EXPECT_EQ(TextOf(pane), "0123456789");
 
   // A pane already over its limit takes nothing.
   editor.LimitText(40);
@@ -306,7 +306,7 @@ TEST_F(EditorFileTest, ReadFileCutsAtTheLimitAndIncludeFileFillsTheRoomLeft) {
   SendMessageA(pane, EM_SETSEL, 0, 0);
   Answer({file});
   popuphost::Command(editor, kCmdIncludeFile);
-  EXPECT_EQ(WindowText(pane), "0123456789abcdefghijXYZ");
+  EXPECT_EQ(TextOf(pane), "0123456789abcdefghijXYZ");
 }
 
 TEST_F(EditorFileTest, AnUnreadableFileIsReportedAndTheDialogAsksAgain) {
@@ -316,7 +316,7 @@ TEST_F(EditorFileTest, AnUnreadableFileIsReportedAndTheDialogAsksAgain) {
   popuphost::Command(editor, kCmdReadFile);
   EXPECT_EQ(boxes.texts, std::vector<std::string>{"File Read Error"});
   EXPECT_EQ(editor.titles.size(), 2u);
-  EXPECT_EQ(WindowText(pane), "read");
+  EXPECT_EQ(TextOf(pane), "read");
 }
 
 TEST_F(EditorFileTest, SaveWithoutAPathIsSaveAsThenSaveWritesSilently) {
@@ -325,7 +325,7 @@ TEST_F(EditorFileTest, SaveWithoutAPathIsSaveAsThenSaveWritesSilently) {
   popuphost::Command(editor, kCmdSaveFile);
   EXPECT_EQ(editor.titles, std::vector<std::string>{"Save As"});
   EXPECT_EQ(editor.proposed, std::vector<std::string>{""});
-  EXPECT_EQ(popuphost::ReadBytes(file), WindowText(pane));
+  EXPECT_EQ(popuphost::ReadBytes(file), TextOf(pane));
   EXPECT_STREQ(editor.GetFilePath(), file.c_str());
 
   SendMessageA(pane, EM_SETSEL, 0, 0);
@@ -333,7 +333,7 @@ TEST_F(EditorFileTest, SaveWithoutAPathIsSaveAsThenSaveWritesSilently) {
   popuphost::Command(editor, kCmdSaveFile);
   EXPECT_EQ(editor.titles.size(), 1u);  // no second prompt
   std::string bytes = popuphost::ReadBytes(file);
-  EXPECT_EQ(bytes, WindowText(pane));
+  EXPECT_EQ(bytes, TextOf(pane));
   EXPECT_EQ(bytes.find('\0'), std::string::npos);
 }
 

@@ -87,7 +87,7 @@ TEST_F(SelectEditorTest, NoValueShowsClearOnlyWhenAsked) {
   field->SetShowsClear(TRUE);
   combo = Focus();
   EXPECT_EQ(ComboSelection(), 3);
-  EXPECT_EQ(fieldhost::WindowText(combo), "(clear)");
+  EXPECT_EQ(fieldhost::TextOf(combo), "(clear)");
 }
 
 TEST_F(SelectEditorTest, ArrowsInTheComboBoxWithNothingChosen) {

@@ -354,7 +354,7 @@ TEST_F(StaticTextInputTest, FocusRules) {
   linked->SetFocusButtonMode(TRUE);
   ASSERT_TRUE(host.root->ActivateSymbol(view, linked));
   ASSERT_TRUE(linked->GetFocusButton());
-  EXPECT_EQ("go", fieldhost::WindowText(linked->GetFocusButton()->m_hWnd));
+  EXPECT_EQ("go", fieldhost::TextOf(linked->GetFocusButton()->m_hWnd));
   EXPECT_EQ(linked->GetFocusButton()->m_hWnd, GetFocus());
   host.root->ActivateSymbol(view, nullptr);
   EXPECT_FALSE(linked->GetFocusButton());

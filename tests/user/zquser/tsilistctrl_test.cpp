@@ -17,6 +17,10 @@ class ListHost : public CWnd {};
 class TSIListCtrlTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The tests move over the list with messages of their own. The pointer
+    // rests off the window: where a window test before left it over a cut
+    // cell, the list would show and hide tips of its own for it.
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
     ASSERT_TRUE(ctltest::CreateTopWindow(host_, "List Host"));
     HWND list = CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL | LVS_EDITLABELS,
                                 10, 10, 500, 200, host_.m_hWnd, HMENU(9589), GetModuleHandleA(nullptr), nullptr);

@@ -244,7 +244,7 @@ TEST_F(UserAppStartTest, AFreshProfileStartsWithTheBarsAndKeepsItsPreferencesFor
                                  SendMessageA(sheet, PSM_SETCURSEL, WPARAM(i), 0);
                                  HWND page = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
                                  SendMessageA(GetDlgItem(page, IDC_LOG_ACTIVE_LINKS), BM_CLICK, 0, 0);
-                                 logFile = Text(GetDlgItem(page, IDC_LOG_FILE));
+                                 logFile = TextOf(GetDlgItem(page, IDC_LOG_FILE));
                                  SetDlgItemTextA(page, IDC_LOG_FILE, (home_ + "\\wf.log").c_str());
                                }
                                PostMessageA(GetDlgItem(sheet, IDOK), BM_CLICK, 0, 0);
