@@ -99,6 +99,11 @@ struct Box {
   std::string caption, text;
 };
 
+// The mouse at a screen point with the button `flags`, as an absolute point
+// of the primary screen (as a tablet's pen reports it): it lands there
+// whatever moved the system's cursor meanwhile.
+INPUT MouseInput(POINT screen, DWORD flags);
+
 // Windows of a process (0: of any process) as an outside tool finds them:
 // a shown top-level window by class and caption (null: any; a caption
 // ending with "*" matches the captions that start with the text before

@@ -203,6 +203,17 @@ std::string ProcessOrigin(DWORD pid)
 
 }  // namespace
 
+INPUT MouseInput(POINT screen, DWORD flags)
+{
+  const int cx = GetSystemMetrics(SM_CXSCREEN) - 1, cy = GetSystemMetrics(SM_CYSCREEN) - 1;
+  INPUT in{};
+  in.type = INPUT_MOUSE;
+  in.mi.dx = LONG((screen.x * 65535 + cx / 2) / cx);
+  in.mi.dy = LONG((screen.y * 65535 + cy / 2) / cy);
+  in.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  return in;
+}
+
 void Road::Click(HWND window, POINT at, bool twice)
 {
   ClientToScreen(window, &at);
@@ -222,12 +233,17 @@ void Road::Click(HWND window, POINT at, bool twice)
           std::to_string(r.top) + "-" + std::to_string(r.right) + "," + std::to_string(r.bottom) + ")");
   }
   SetCursorPos(at.x, at.y);
-  INPUT clicks[4]{};
-  for (int i = 0; i < 4; ++i) {
-    clicks[i].type = INPUT_MOUSE;
-    clicks[i].mi.dwFlags = i % 2 ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_LEFTDOWN;
+  // Each press carries its point and one time: a pointer event the program
+  // takes late (a window shown under where the pointer last was) moves the
+  // cursor back there, and a busy machine may part the two clicks of a
+  // double click by more than the double-click time.
+  const DWORD now = GetTickCount();
+  std::vector<INPUT> clicks;
+  for (int i = 0; i < (twice ? 4 : 2); ++i) {
+    clicks.push_back(MouseInput(at, i % 2 ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_LEFTDOWN));
+    clicks.back().mi.time = now;
   }
-  Send(std::vector<INPUT>(clicks, clicks + (twice ? 4 : 2)));
+  Send(clicks);
 }
 
 void Road::Click(HWND window)

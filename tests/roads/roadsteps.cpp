@@ -277,17 +277,11 @@ HWND AlertListRows(Road& r, HWND main, int rows)
 
 namespace {
 
-// A move of the mouse to a screen point as an absolute point of the
-// primary screen, as a tablet's pen or a mouse the system tracks reports
-// it, handled by the program before the next.
+// A move of the mouse to a screen point, handled by the program before the
+// next.
 void MoveTo(Road& r, POINT at, DWORD flags)
 {
-  const int cx = GetSystemMetrics(SM_CXSCREEN) - 1, cy = GetSystemMetrics(SM_CYSCREEN) - 1;
-  INPUT in{};
-  in.type = INPUT_MOUSE;
-  in.mi.dx = LONG((at.x * 65535 + cx / 2) / cx);
-  in.mi.dy = LONG((at.y * 65535 + cy / 2) / cy);
-  in.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  INPUT in = MouseInput(at, flags);
   SendInput(1, &in, sizeof in);
   r.Settle(60);
 }
