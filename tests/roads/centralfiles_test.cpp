@@ -33,14 +33,22 @@ bool ShowsStarred(road::Road& r, HWND objects, const char* form)
 // each ("<proc> value 20030 <name>" of the creates).
 std::vector<std::string> Created(const road::Road& r) { return r.ServerLog().Lines("3 value 20030 "); }
 
-TEST(CentralFilesRoad, AFavoriteStoredAtExitIsBackOnAFreshProfile)
+// The login kept from an earlier start through the preference server: the
+// program logs in through it by itself.
+road::Profile KeptPreferenceLogin()
 {
-  // The login kept from an earlier start through the preference server:
-  // the program logs in through it by itself.
   road::Profile profile;
   profile.bPreferenceServer = true;
   profile.bRememberLogin = true;
-  road::UserRoad r(road::Fixture("tickets.fixture") + road::Fixture("centralfiles.fixture"), profile);
+  return profile;
+}
+
+std::string Fixtures() { return road::Fixture("tickets.fixture") + road::Fixture("centralfiles.fixture"); }
+
+TEST(CentralFilesRoad, AFavoriteStoredAtExitIsBackOnAFreshProfile)
+{
+  const road::Profile profile = KeptPreferenceLogin();
+  road::UserRoad r(Fixtures(), profile);
   ASSERT_NE(r.main, nullptr);
   const std::string favorites = r.Home() + "\\joe_fav.dat";
 
@@ -91,10 +99,7 @@ TEST(CentralFilesRoad, AFavoriteStoredAtExitIsBackOnAFreshProfile)
 // here the recent forms, which a form opened from the object list changed.
 TEST(CentralFilesRoad, PreferencesChangedInTheRunReachTheServerAtExit)
 {
-  road::Profile profile;
-  profile.bPreferenceServer = true;
-  profile.bRememberLogin = true;
-  road::UserRoad r(road::Fixture("tickets.fixture") + road::Fixture("centralfiles.fixture"), profile);
+  road::UserRoad r(Fixtures(), KeptPreferenceLogin());
   ASSERT_NE(r.main, nullptr);
   ASSERT_NE(road::OpenSearch(r, r.main, "Tickets"), nullptr);
   EXPECT_TRUE(r.ServerLog().Lines("2 value 23280 ").empty()) << r.ServerLog().Text();
