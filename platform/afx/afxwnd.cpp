@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <unordered_map>
 
 #include "afxframe.h"
 #include "afxmenu.h"
@@ -19,7 +20,38 @@ IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
 
 namespace {
 
-const char kProp[] = "ZQAfxWnd";
+// The object of each hooked window. Every message looks its window up, so
+// the map lives in the process: a window property costs a call to the
+// window server each time. Any thread may look a window up.
+class CPermanentMap {
+public:
+  CWnd* Find(HWND hwnd) {
+    AcquireSRWLockShared(&m_lock);
+    const auto it = m_map.find(hwnd);
+    CWnd* w = it == m_map.end() ? nullptr : it->second;
+    ReleaseSRWLockShared(&m_lock);
+    return w;
+  }
+  void Set(HWND hwnd, CWnd* w) {
+    AcquireSRWLockExclusive(&m_lock);
+    m_map[hwnd] = w;
+    ReleaseSRWLockExclusive(&m_lock);
+  }
+  void Remove(HWND hwnd) {
+    AcquireSRWLockExclusive(&m_lock);
+    m_map.erase(hwnd);
+    ReleaseSRWLockExclusive(&m_lock);
+  }
+
+private:
+  SRWLOCK m_lock = SRWLOCK_INIT;
+  std::unordered_map<HWND, CWnd*> m_map;
+};
+
+CPermanentMap& PermanentMap() {
+  static CPermanentMap map;
+  return map;
+}
 
 thread_local CWnd* t_pending = nullptr;
 thread_local HHOOK t_hook = nullptr;
@@ -81,19 +113,19 @@ CWnd::~CWnd() {
 }
 
 CWnd* CWnd::FromHandlePermanent(HWND hwnd) {
-  return hwnd ? static_cast<CWnd*>(GetPropA(hwnd, kProp)) : nullptr;
+  return hwnd ? PermanentMap().Find(hwnd) : nullptr;
 }
 
 void CWnd::Hook(HWND hwnd) {
   m_hWnd = hwnd;
-  SetPropA(hwnd, kProp, this);
+  PermanentMap().Set(hwnd, this);
   m_pfnSuper = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc)));
 }
 
 void CWnd::Unhook() {
   if (!m_hWnd) return;
-  RemovePropA(m_hWnd, kProp);
+  PermanentMap().Remove(m_hWnd);
   if (m_pfnSuper) SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
   m_pfnSuper = nullptr;
   m_hWnd = nullptr;

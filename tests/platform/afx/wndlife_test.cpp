@@ -1,11 +1,12 @@
 // A window object's life around its handlers: an object that owns itself
 // (deleted as its window goes, as frames and views are) may destroy its
 // window from inside one of its own handlers, and nothing is written into
-// it once it is deleted; a handler that sends its own window a message in
+// it once it is deleted, nor is it found from its old handle; a handler that sends its own window a message in
 // between still passes its own message on with Default.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 #include "afxwin.h"
 #include "freedwatch.h"
@@ -64,6 +65,40 @@ TEST(WindowLife, AnObjectDeletedUnderItsOwnHandlerIsNotWrittenTo) {
     EXPECT_EQ(SelfOwned::deleted, 1);
     EXPECT_FALSE(IsWindow(hwnd));
   }
+}
+
+// The object of a window is found from any thread while the object holds
+// the window, and never after: a handle the system hands out again must not
+// lead to a deleted object.
+TEST(WindowLife, AWindowLeadsToItsObjectFromAnyThreadWhileTheObjectHoldsIt) {
+  const auto fromOtherThread = [](HWND hwnd) {
+    CWnd* found = nullptr;
+    std::thread([&] { found = CWnd::FromHandlePermanent(hwnd); }).join();
+    return found;
+  };
+  auto* owned = new SelfOwned;
+  ASSERT_TRUE(owned->CreateEx(0, nullptr, "self-owned", WS_OVERLAPPEDWINDOW, RECT{0, 0, 100, 100}, nullptr, 0));
+  HWND hwnd = owned->m_hWnd;
+  EXPECT_EQ(CWnd::FromHandlePermanent(hwnd), owned);
+  EXPECT_EQ(fromOtherThread(hwnd), owned);
+  SendMessageA(hwnd, WM_CLOSE, 0, 0);
+  EXPECT_EQ(CWnd::FromHandlePermanent(hwnd), nullptr);
+  EXPECT_EQ(fromOtherThread(hwnd), nullptr);
+
+  HWND plain = CreateWindowExA(0, "STATIC", "plain", WS_OVERLAPPED, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(CWnd::FromHandlePermanent(plain), nullptr);
+  CWnd subclassed;
+  ASSERT_TRUE(subclassed.SubclassWindow(plain));
+  EXPECT_EQ(CWnd::FromHandlePermanent(plain), &subclassed);
+  CWnd second;
+  EXPECT_FALSE(second.SubclassWindow(plain)) << "one object a window";
+  EXPECT_EQ(subclassed.UnsubclassWindow(), plain);
+  EXPECT_EQ(CWnd::FromHandlePermanent(plain), nullptr);
+  EXPECT_TRUE(second.SubclassWindow(plain));
+  EXPECT_TRUE(second.DestroyWindow());
+  EXPECT_EQ(CWnd::FromHandlePermanent(plain), nullptr);
+  EXPECT_EQ(second.m_hWnd, nullptr);
 }
 
 // Sets its text through Default after sending itself another message.

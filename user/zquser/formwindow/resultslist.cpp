@@ -313,7 +313,10 @@ void CQueryResultsList::DrawItem(DRAWITEMSTRUCT* dis)
   const int nRow = int(dis->itemID);
   const int nEntry = EntryOfRow(nRow);
   HDC dc = dis->hDC;
-  const bool bFocus = ::GetFocus() == m_hWnd || (GetStyle() & LVS_SHOWSELALWAYS);
+  CResultsRowsLook read;
+  if (!m_bPainting)
+    ReadRowsLook(read);
+  const CResultsRowsLook& look = m_bPainting ? m_paintLook : read;
   // The control keeps only the selection and focus of the document's rows
   // and sets just those bits of the item asked for: the item starts clear,
   // or a stray drop-highlight bit would highlight the row.
@@ -323,7 +326,7 @@ void CQueryResultsList::DrawItem(DRAWITEMSTRUCT* dis)
   item.stateMask = LVIS_SELECTED | LVIS_DROPHILITED;
   GetItem(&item);
   const UINT state = item.state & item.stateMask;
-  const bool bHighlight = ((state & LVIS_SELECTED) && bFocus) || (state & LVIS_DROPHILITED);
+  const bool bHighlight = ((state & LVIS_SELECTED) && look.bFocus) || (state & LVIS_DROPHILITED);
   HFONT font = GetListFont();
   if (IsChanged(nEntry)) {
     CreateItalicFont(false);
@@ -354,11 +357,8 @@ void CQueryResultsList::DrawItem(DRAWITEMSTRUCT* dis)
   if (label.right - label.left > 4)
     ::InflateRect(&label, -2, 0);
   ::DrawTextA(dc, cellText(0), -1, &label, flags);
-  std::vector<CResultsColumnPlace> read;
-  if (!m_bPainting)
-    ReadColumnPlaces(read);
   int x = dis->rcItem.left;
-  for (const CResultsColumnPlace& place : m_bPainting ? m_paintColumns : read) {
+  for (const CResultsColumnPlace& place : look.columns) {
     const int nColumn = place.nColumn;
     const int width = place.width;
     if (nColumn != 0) {
@@ -381,8 +381,11 @@ void CQueryResultsList::DrawItem(DRAWITEMSTRUCT* dis)
     ::SelectObject(dc, oldFont);
 }
 
-void CQueryResultsList::ReadColumnPlaces(std::vector<CResultsColumnPlace>& places)
+void CQueryResultsList::ReadRowsLook(CResultsRowsLook& look)
 {
+  // Asking for the focus is a call to the window server.
+  look.bFocus = ::GetFocus() == m_hWnd || (GetStyle() & LVS_SHOWSELALWAYS);
+  std::vector<CResultsColumnPlace>& places = look.columns;
   places.clear();
   HWND header = GetHeaderCtrl();
   const int nColumns = header ? int(::SendMessage(header, HDM_GETITEMCOUNT, 0, 0)) : 0;
@@ -486,10 +489,9 @@ LRESULT CQueryResultsList::WindowProc(UINT msg, WPARAM wp, LPARAM lp)
     if (!m_pView || !m_pView->CanLeaveCurrentRequest())
       return 0;
     break;
-  // The columns cannot change while the rows draw: read once a paint,
-  // not once a row.
+  // The columns and the focus cannot change while the rows draw.
   case WM_PAINT: {
-    ReadColumnPlaces(m_paintColumns);
+    ReadRowsLook(m_paintLook);
     m_bPainting = true;
     const LRESULT result = CExSelListCtrl::WindowProc(msg, wp, lp);
     m_bPainting = false;

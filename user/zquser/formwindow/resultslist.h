@@ -44,6 +44,13 @@ struct CResultsColumnPlace {
   int format = LVCFMT_LEFT;
 };
 
+// What every row of one paint shares: read once a paint, not once a row.
+struct CResultsRowsLook {
+  std::vector<CResultsColumnPlace> columns;
+  // The list has the focus, or shows its selection without it.
+  bool bFocus = false;
+};
+
 class CExSelListCtrl : public CListCtrl {
 public:
   // The row the last double click hit; -1 none.
@@ -150,7 +157,7 @@ private:
   void InvalidateHeader();
   // A cell's text as shown, cut to nBytes with its terminator.
   void GetCellText(int nRow, int nColumn, char* pszText, size_t nBytes) const;
-  void ReadColumnPlaces(std::vector<CResultsColumnPlace>& places);
+  void ReadRowsLook(CResultsRowsLook& look);
   void OnLeftButtonDown(UINT flags, POINT pt, LRESULT& result);
   HBRUSH BackgroundBrush();
   // Puts the rows in the order of `less` on their entries; the selected
@@ -169,7 +176,7 @@ private:
   int m_bAccessible = 0;
   std::vector<int> m_rowEntries;
   bool m_bReordering = false;
-  std::vector<CResultsColumnPlace> m_paintColumns;
+  CResultsRowsLook m_paintLook;
   bool m_bPainting = false;
 };
 
