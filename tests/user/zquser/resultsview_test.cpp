@@ -580,6 +580,49 @@ TEST_F(ResultsViewTest, HeaderClicksSortByTypedValues)
   EXPECT_EQ("100", ColumnTexts(2)[0]);
 }
 
+// A header click marks the rows shown for repaint and draws the column's
+// sort mark; what paints then is the sorted rows with the selection moved
+// along with its request.
+TEST_F(ResultsViewTest, AHeaderSortRepaintsTheRowsAndTheSortMark)
+{
+  Search(true);
+  HWND header = List().GetHeaderCtrl();
+  // The pixels of the column's title where the mark goes, as painted.
+  auto mark = [&] {
+    UpdateWindow(top_.m_hWnd);
+    RECT item{};
+    SendMessageA(header, HDM_GETITEMRECT, 2, LPARAM(&item));
+    std::vector<COLORREF> pixels;
+    HDC dc = GetDC(header);
+    for (int y = item.top + 2; y < item.bottom - 2; y++)
+      for (int x = item.right - 16; x < item.right - 2; x++)
+        pixels.push_back(GetPixel(dc, x, y));
+    ReleaseDC(header, dc);
+    return pixels;
+  };
+  const std::vector<COLORREF> unsorted = mark();
+  ASSERT_EQ(std::vector<int>{0}, HighlightedRows());
+  std::vector<std::vector<COLORREF>> marks{unsorted};
+  for (const bool bDescending : {false, true}) {
+    SCOPED_TRACE(bDescending ? "descending" : "ascending");
+    List().OnHeaderClick(2);
+    ASSERT_EQ(bDescending, bool(List().IsDescending()));
+    RECT update{}, client{};
+    EXPECT_TRUE(GetUpdateRect(List().m_hWnd, &update, FALSE)) << "the rows are not repainted";
+    List().GetClientRect(&client);
+    EXPECT_EQ(client.bottom, update.bottom);
+    EXPECT_EQ(client.right, update.right);
+    const std::vector<COLORREF> now = mark();
+    for (const auto& before : marks)
+      EXPECT_NE(before, now) << "the sort mark is not drawn anew";
+    marks.push_back(now);
+    const int row = List().RowOfEntry(0);
+    ASSERT_GE(row, List().GetTopIndex()) << "the current request scrolled out of sight";
+    ASSERT_LT(row, List().GetTopIndex() + List().GetCountPerPage());
+    EXPECT_EQ(std::vector<int>{row}, HighlightedRows());
+  }
+}
+
 // The document's own search keeps its rows as received: a header click sorts
 // them by typed values, and the value objects made of them later hold the
 // same values in the rows' order and sort the same. A second search runs on

@@ -27,9 +27,6 @@
 namespace {
 
 constexpr int kCellBytes = 260;
-// Up to this many selected rows are deselected one by one; more at once,
-// which takes the control a step per row.
-constexpr int kFewRows = 64;
 constexpr int kCellMargin = 8;
 const char kBackgroundSection[] = "Query List Window";
 

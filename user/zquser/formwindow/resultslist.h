@@ -154,6 +154,9 @@ private:
   void OnGetDispInfo(NMLVDISPINFOA* info);
   // The area below the header repaints.
   void InvalidateRows();
+  // Up to this many selected rows change state one by one; more at once,
+  // which takes the control a step per row.
+  static constexpr int kFewRows = 64;
   void InvalidateHeader();
   // A cell's text as shown, cut to nBytes with its terminator.
   void GetCellText(int nRow, int nColumn, char* pszText, size_t nBytes) const;

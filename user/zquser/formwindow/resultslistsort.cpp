@@ -114,12 +114,14 @@ void CQueryResultsList::ReorderRows(Less less)
   const int nRows = int(m_rowEntries.size());
   // The control keeps states by row: they move with their entries, and
   // their notices meanwhile load no details (the same requests stay
-  // selected and current). Rows are changed one by one, as a change of
-  // every row repaints each. The control draws nothing until the rows are
-  // in place: moving the focus scrolls it to the focused row, which would
-  // otherwise paint the whole list once more.
+  // selected and current). The control marks each changed row for repaint,
+  // a call to the window server; with many rows selected it marks none
+  // until they are in place and then lays itself out once, which costs more
+  // than a few rows.
   m_bReordering = true;
-  SendMessage(WM_SETREDRAW, FALSE);
+  const bool bManyRows = GetSelectedCount() > kFewRows;
+  if (bManyRows)
+    SendMessage(WM_SETREDRAW, FALSE);
   std::vector<char> selected(m_rowEntries.size());
   for (int row = GetNextItem(-1, LVNI_SELECTED); row >= 0 && row < nRows; row = GetNextItem(row, LVNI_SELECTED)) {
     selected[size_t(m_rowEntries[size_t(row)])] = 1;
@@ -135,9 +137,11 @@ void CQueryResultsList::ReorderRows(Less less)
       SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
   if (const int nRow = RowOfEntry(nFocused); nRow >= 0)
     SetItemState(nRow, LVIS_FOCUSED, LVIS_FOCUSED);
-  SendMessage(WM_SETREDRAW, TRUE);
+  if (bManyRows)
+    SendMessage(WM_SETREDRAW, TRUE);
   m_bReordering = false;
-  Invalidate(FALSE);
+  // Every row shown may hold another request now.
+  InvalidateRows();
 }
 
 void CQueryResultsList::SortRows()
@@ -193,8 +197,8 @@ void CQueryResultsList::SortRows()
 
 void CQueryResultsList::OnHeaderClick(int nColumn)
 {
-  m_bDescending = nColumn == m_nSortColumn && !m_bDescending;
-  m_nSortColumn = nColumn;
+  SetDescending(nColumn == m_nSortColumn && !m_bDescending);
+  SetSortColumn(nColumn);
   CMDIFormDoc* pDoc = m_pView ? m_pView->GetDocument() : nullptr;
   CAppAdapter* pSession = pDoc ? pDoc->GetSession() : nullptr;
   CUserWorkspace* pWorkspace = pSession ? pSession->GetWorkspace() : nullptr;
