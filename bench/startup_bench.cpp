@@ -22,7 +22,9 @@
 // profile (its files and settings made) is in each figure; one untimed
 // start of each program first fills the system's file cache.
 //
-// Min and median of kBenchRuns runs each, the programs taking turns.
+// Min and median of nine runs each, the programs taking turns: starts of
+// whole programs vary more with the machine's load than work in one
+// process does.
 #include <winsock2.h>
 #include <windows.h>
 
@@ -38,6 +40,7 @@
 namespace {
 
 constexpr double kMainWindowTarget = 1.6, kLoggedInTarget = 2.2;
+constexpr int kRuns = 9;
 constexpr int kUserPane = 2;  // the main window's status bar pane naming the user
 
 using Clock = std::chrono::steady_clock;
@@ -50,12 +53,13 @@ void Report(const std::string& fault)
   g_bFaults = true;
 }
 
-// Milliseconds from t0 until `done` holds, polled every 2 ms (the road's
-// own waits poll every 50 ms, coarse against a start of a few hundred);
-// -1, a fault, after the road's wait.
+// Milliseconds from t0 until `done` holds, polled every 5 ms (the road's
+// own waits poll every 50 ms, coarse against a start of a few hundred; a
+// finer poll takes the Wine server from the program measured); -1, a
+// fault, after the road's wait.
 double Until(Clock::time_point t0, const char* what, const std::function<bool()>& done)
 {
-  for (;; Sleep(2)) {
+  for (;; Sleep(5)) {
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     if (done())
       return ms;
@@ -124,7 +128,7 @@ int main()
   LogDisplayStart();
   UserClientStart(user);
   std::vector<double> logDisplay, mainShown, loggedIn;
-  for (int i = 0; i < kBenchRuns && !g_bFaults; ++i) {
+  for (int i = 0; i < kRuns && !g_bFaults; ++i) {
     logDisplay.push_back(LogDisplayStart());
     const UserStart start = UserClientStart(user);
     mainShown.push_back(start.mainShown);
@@ -133,7 +137,7 @@ int main()
   if (g_bFaults)
     return 1;
   const BenchRuns base = BenchRunsOf(logDisplay), shown = BenchRunsOf(mainShown), in = BenchRunsOf(loggedIn);
-  printf("%d runs each, fresh profile each (min / median)\n", kBenchRuns);
+  printf("%d runs each, fresh profile each (min / median)\n", kRuns);
   printf("  log display to its window (baseline) %8.1f / %8.1f ms\n", base.min, base.median);
   printf("  zquser to its main window            %8.1f / %8.1f ms\n", shown.min, shown.median);
   printf("  zquser to logged in                  %8.1f / %8.1f ms\n", in.min, in.median);
