@@ -1,7 +1,7 @@
 // The user client's start as a user meets it, against the log display's
-// start in the same run. Each program is started and ended from outside by
-// the road library (tests/roads/road.h), the one way the project drives its
-// programs; its faults are printed and make the benchmark fail.
+// start in the same run. Both programs are started and ended from outside
+// by the road library (tests/roads/road.h), the one way the project drives
+// its programs; a fault of the road is printed and fails the benchmark.
 //
 // Baseline: ZQLogDisplay.exe from CreateProcess to a shown top-level window
 // of its process; then closed with WM_CLOSE and waited for.
