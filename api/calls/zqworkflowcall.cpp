@@ -36,22 +36,6 @@ void TakeConnects(ZQWorkflowConnectList *out, ZQWorkflowConnectList &received, Z
   TakeOutput(out, received);
 }
 
-void ObjectTail::Empty() const {
-  if (helpText) *helpText = nullptr;
-  if (timestamp) *timestamp = 0;
-  if (owner) owner[0] = 0;
-  if (lastChanged) lastChanged[0] = 0;
-  if (changeDiary) *changeDiary = nullptr;
-  EmptyOutputs(objProps);
-}
-
-int MultipleTail::Finish(int result, ZQStatusList *status) {
-  TakeTextList(&helps_, helpTexts_, status);
-  TakeTextList(&diaries_, changeDiaries_, status);
-  int listed = HighestMessageType(status);
-  return listed > result ? listed : result;
-}
-
 int CheckOrder(uint32_t order, ZQStatusList *status) {
   return order > ZQMAX_WORKFLOW_ORDER ? AddStatus(status, ZQRETURN_ERROR, ZQERR_BAD_ORDER, nullptr) : 0;
 }
