@@ -157,26 +157,12 @@ TEST_F(AlertCallsTest, LanguageTravelsInTheSecondLocalizationText) {
     const char *setting;
     std::string sent;
   } kCases[] = {
-      {"ENU", "-"},
-      {"enu", "-"},
-      {"English (United States)", "-"},
-      {"English_United States", "-"},
-      {"en_US", "-"},
-      {"en_US.UTF-8", "-"},
-      {"", "-"},
-      {nullptr, "-"},
-      {"jpn", "jpn;SJIS"},
-      {"JPN", "JPN;SJIS"},
-      {"ja_JP", "ja_JP;SJIS"},
-      {"Japanese", "Japanese;SJIS"},
-      {"Ninja", "Ninja;SJIS"},
-      {"deu", "deu"},
-      {"Enu", "Enu"},
-      {"en", "en"},
-      {"english", "english"},
+      {"ENU", "-"}, {"enu", "-"}, {"English (United States)", "-"}, {"English_United States", "-"},
+      {"en_US", "-"}, {"en_US.UTF-8", "-"}, {"", "-"}, {nullptr, "-"},
+      {"jpn", "jpn;SJIS"}, {"JPN", "JPN;SJIS"}, {"ja_JP", "ja_JP;SJIS"}, {"Japanese", "Japanese;SJIS"},
+      {"Ninja", "Ninja;SJIS"}, {"deu", "deu"}, {"Enu", "Enu"}, {"en", "en"}, {"english", "english"},
       // C is not English here: it travels as it stands.
-      {"C", "C"},
-      {"c", "c"},
+      {"C", "C"}, {"c", "c"},
       // At most 64 characters of the setting, then the code set.
       {long65.c_str(), long65.substr(0, 64)},
       {longJapanese.c_str(), longJapanese.substr(0, 64) + ";SJIS"},

@@ -18,12 +18,9 @@ TEST(ClientLanguage, SettingCutToTheLengthAsked) {
     size_t maxChars;
     std::string read;
   } kCases[] = {
-      {"deu", 14, "deu"},
-      {"English_United States", 14, "English_United"},
-      {"English_United States", 64, "English_United States"},
-      {long70.c_str(), 64, long70.substr(0, 64)},
-      {"", 64, ""},
-      {nullptr, 64, ""},
+      {"deu", 14, "deu"}, {"English_United States", 14, "English_United"},
+      {"English_United States", 64, "English_United States"}, {long70.c_str(), 64, long70.substr(0, 64)},
+      {"", 64, ""}, {nullptr, 64, ""},
   };
   for (const auto &c : kCases) {
     SCOPED_TRACE(std::string(c.setting ? c.setting : "(no setting)") + " / " + std::to_string(c.maxChars));

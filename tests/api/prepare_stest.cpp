@@ -102,19 +102,13 @@ TEST_F(PrepareTest, EmptyLocaleTakesTheLanguageSetting) {
     const char *setting, *given;
     std::string locale;
   } kCases[] = {
-      {"enu", "", ""},
-      {"ENU", "", ""},
-      {"English_United States", "", ""},
-      {"en_US", "", ""},
-      {"C", "", ""},
-      {"c", "", ""},
-      {"", "", ""},
-      {nullptr, "", ""},
-      {"Enu", "", "Enu"},
-      {"ja_JP", "", "ja_JP"},
-      {"jpn", "", "jpn"},
-      {"deu", "", "deu"},
+      // English and C travel as none.
+      {"enu", "", ""}, {"ENU", "", ""}, {"English_United States", "", ""}, {"en_US", "", ""},
+      {"C", "", ""}, {"c", "", ""}, {"", "", ""}, {nullptr, "", ""},
+      // Any other language as it stands, at most as long as the locale.
+      {"Enu", "", "Enu"}, {"ja_JP", "", "ja_JP"}, {"jpn", "", "jpn"}, {"deu", "", "deu"},
       {long70.c_str(), "", long70.substr(0, ZQ_MAX_LOCALE_SIZE)},
+      // A locale the caller set stays.
       {"jpn", "de_DE", "de_DE"},
   };
   int login = 0;

@@ -105,12 +105,9 @@ TEST_F(IsamTest, LanguageFromVersionFour) {
     const char *version, *setting;
     std::string locale;
   } kCases[] = {
-      {"3.9", "deu", ""},
-      {"4.0", "deu", "deu"},
-      // The driver sends English as it stands.
-      {"4.0", "enu", "enu"},
-      {"4.0", nullptr, ""},
-      {"4.0", long70.c_str(), long70.substr(0, 64)},
+      {"3.9", "deu", ""}, {"4.0", "deu", "deu"}, {"4.0", nullptr, ""},
+      // The driver sends English as it stands, and at most 64 characters.
+      {"4.0", "enu", "enu"}, {"4.0", long70.c_str(), long70.substr(0, 64)},
   };
   for (const auto &c : kCases) {
     SCOPED_TRACE(std::string(c.version) + " / " + (c.setting ? c.setting : "(no setting)"));
