@@ -192,8 +192,8 @@ extern "C" int ZQCreateActiveLink(ZQControlStruct *control, const char *name, ui
 
 extern "C" int ZQDeleteActiveLink(ZQControlStruct *control, const char *name, uint32_t deleteOption,
                                   ZQStatusList *status) {
-  return DeleteWorkflowObject(control, name, deleteOption, zqactlinkcalls::kDeleteActiveLink,
-                              RecordDeleteActiveLinkCall, status);
+  return DeleteDefinition<ZQNameRequest>(control, name, deleteOption, zqactlinkcalls::kDeleteActiveLink,
+                                         RecordDeleteActiveLinkCall, status);
 }
 
 extern "C" int ZQGetListActiveLink(ZQControlStruct *control, const char *schema, ZQTimestamp changedSince,

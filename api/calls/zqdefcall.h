@@ -1,12 +1,14 @@
 // zqdefcall.h: what the definition calls share beyond the opening of every
 // call: outputs moved out of a reply, the change information every get
-// ends with, received text lists turned into the API's text pointer
-// arrays, and archive settings between the API's one type word and the
-// wire's separate options.
+// ends with, the delete by name, received text lists turned into the API's
+// text pointer arrays, and archive settings between the API's one type
+// word and the wire's separate options.
 #pragma once
 
 #include <string.h>
 
+#include "zqcallbase.h"
+#include "zqcheck.h"
 #include "zqdefs.h"
 #include "../wire/zqxdrdef.h"
 #include "../wire/zqxdrnames.h"
@@ -95,6 +97,23 @@ class MultipleTail {
   ZQPropListList *objProps_;
   ZQCountedTextList helps_{}, diaries_{};
 };
+
+// The delete of a definition by name, recorded by its kind's recorder: the
+// name travels in the request's member kName, the option beside it.
+template <typename Request, char *Request::*kName = &Request::name>
+int DeleteDefinition(ZQControlStruct *control, const char *name, uint32_t option, const ServerCall &server,
+                     void (*record)(const char *, uint32_t), ZQStatusList *status) {
+  ApiCall call(control, status);
+  if (!call) return call.result();
+  int result = CheckControlAndName(control, name, false, status);
+  if (result >= ZQRETURN_ERROR) return result;
+  call.Record([&] { record(name, option); });
+  Request request{};
+  if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
+  request.*kName = const_cast<char *>(name);
+  request.option = option;
+  return call.Send(server, &request);
+}
 
 // Turns received counted texts into an array of text pointers. When the
 // array cannot be had, the texts are released, the list is left empty and

@@ -160,8 +160,8 @@ extern "C" int ZQCreateEscalation(ZQControlStruct *control, const char *name, ZQ
 
 extern "C" int ZQDeleteEscalation(ZQControlStruct *control, const char *name, uint32_t deleteOption,
                                   ZQStatusList *status) {
-  return DeleteWorkflowObject(control, name, deleteOption, zqescalcalls::kDeleteEscalation, RecordDeleteEscalationCall,
-                              status);
+  return DeleteDefinition<ZQNameRequest>(control, name, deleteOption, zqescalcalls::kDeleteEscalation,
+                                         RecordDeleteEscalationCall, status);
 }
 
 extern "C" int ZQGetListEscalation(ZQControlStruct *control, const char *schema, ZQTimestamp changedSince,

@@ -153,8 +153,8 @@ extern "C" int ZQCreateFilter(ZQControlStruct *control, const char *name, uint32
 
 extern "C" int ZQDeleteFilter(ZQControlStruct *control, const char *name, uint32_t deleteOption,
                               ZQStatusList *status) {
-  return DeleteWorkflowObject(control, name, deleteOption, zqfiltercalls::kDeleteFilter, RecordDeleteFilterCall,
-                              status);
+  return DeleteDefinition<ZQNameRequest>(control, name, deleteOption, zqfiltercalls::kDeleteFilter,
+                                         RecordDeleteFilterCall, status);
 }
 
 extern "C" int ZQGetListFilter(ZQControlStruct *control, const char *schema, ZQTimestamp changedSince,

@@ -145,16 +145,8 @@ extern "C" int ZQCreateCharMenu(ZQControlStruct *control, const char *name, uint
 
 extern "C" int ZQDeleteCharMenu(ZQControlStruct *control, const char *name, uint32_t deleteOption,
                                 ZQStatusList *status) {
-  ApiCall call(control, status);
-  if (!call) return call.result();
-  int result = CheckControlAndName(control, name, false, status);
-  if (result >= ZQRETURN_ERROR) return result;
-  call.Record([&] { RecordDeleteCharMenuCall(name, deleteOption); });
-  ZQDeleteCharMenuRequest request{};
-  if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
-  request.name = const_cast<char *>(name);
-  request.option = deleteOption;
-  return call.Send(zqmenucalls::kDeleteCharMenu, &request);
+  return DeleteDefinition<ZQDeleteCharMenuRequest>(control, name, deleteOption, zqmenucalls::kDeleteCharMenu,
+                                                   RecordDeleteCharMenuCall, status);
 }
 
 extern "C" int ZQGetListCharMenu(ZQControlStruct *control, ZQTimestamp changedSince, ZQNameList *firstFilter,

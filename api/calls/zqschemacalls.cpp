@@ -205,16 +205,8 @@ extern "C" int ZQCreateSchema(ZQControlStruct *control, const char *schema, ZQCo
 
 extern "C" int ZQDeleteSchema(ZQControlStruct *control, const char *schema, uint32_t deleteOption,
                               ZQStatusList *status) {
-  ApiCall call(control, status);
-  if (!call) return call.result();
-  int result = CheckControlAndName(control, schema, false, status);
-  if (result >= ZQRETURN_ERROR) return result;
-  call.Record([&] { RecordDeleteSchemaCall(schema, deleteOption); });
-  ZQDeleteSchemaRequest request{};
-  if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
-  request.schema = const_cast<char *>(schema);
-  request.option = deleteOption;
-  return call.Send(zqschemacalls::kDeleteSchema, &request);
+  return DeleteDefinition<ZQDeleteSchemaRequest, &ZQDeleteSchemaRequest::schema>(
+      control, schema, deleteOption, zqschemacalls::kDeleteSchema, RecordDeleteSchemaCall, status);
 }
 
 extern "C" int ZQGetListSchema(ZQControlStruct *control, ZQTimestamp changedSince, uint32_t schemaType,

@@ -64,20 +64,6 @@ int CheckOwnerAndProps(const char *owner, ZQPropList *props, ZQStatusList *statu
   return r;
 }
 
-int DeleteWorkflowObject(ZQControlStruct *control, const char *name, uint32_t option, const ServerCall &server,
-                         void (*record)(const char *, uint32_t), ZQStatusList *status) {
-  ApiCall call(control, status);
-  if (!call) return call.result();
-  int result = CheckControlAndName(control, name, false, status);
-  if (result >= ZQRETURN_ERROR) return result;
-  call.Record([&] { record(name, option); });
-  ZQNameRequest request{};
-  if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
-  request.name = const_cast<char *>(name);
-  request.option = option;
-  return call.Send(server, &request);
-}
-
 int GetListWorkflowObjects(ZQControlStruct *control, const char *schema, ZQTimestamp changedSince,
                            ZQPropList *props, ZQNameList *names, const ServerCall &server,
                            void (*record)(const char *, ZQTimestamp), const char *label, ZQStatusList *status) {

@@ -1,8 +1,8 @@
 // zqworkflowcall.h: what the filter, active link and escalation calls
 // share: the attachment (the forms an object is attached to) as it travels
 // and as it comes back, the checks and filling of the parts their set and
-// create calls send, the get of one and of several objects, and the delete
-// and list calls, which differ only in their procedure.
+// create calls send, the get of one and of several objects, and the list
+// call, which differs only in its procedure.
 #pragma once
 
 #include "zqcallbase.h"
@@ -136,10 +136,8 @@ int GetMultipleWorkflowObjects(ZQControlStruct *control, ZQTimestamp changedSinc
   return tail.Finish(result, status);
 }
 
-// Delete and list by procedure, each recorded by its kind's recorder; the
-// list's result block prints the names under the label.
-int DeleteWorkflowObject(ZQControlStruct *control, const char *name, uint32_t option, const ServerCall &server,
-                         void (*record)(const char *, uint32_t), ZQStatusList *status);
+// The list by procedure, recorded by its kind's recorder; the result block
+// prints the names under the label.
 int GetListWorkflowObjects(ZQControlStruct *control, const char *schema, ZQTimestamp changedSince,
                            ZQPropList *props, ZQNameList *names, const ServerCall &server,
                            void (*record)(const char *, ZQTimestamp), const char *label, ZQStatusList *status);
