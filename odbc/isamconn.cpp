@@ -9,7 +9,9 @@
 #include <string.h>
 
 #include <new>
+#include <string>
 
+#include "iniformat.h"
 #include "odbclastmsg.h"
 #include "isamstatus.h"
 #include "odbcmsg.h"
@@ -53,8 +55,11 @@ unsigned short Login(IsamConnection &c, bool allowGuests, char *message) {
     if (info.items[i].operation == kServerVersionItem && info.items[i].value.dataType == ZQDATA_TYPE_CHAR)
       major = MajorVersion(info.items[i].value.u.charVal);
   FreeZQServerInfoList(&info, 0);
-  c.control.locale[0] = '\0';
-  if (major >= 4) GetProfileStringA("intl", "sLanguage", "", c.control.locale, sizeof c.control.locale);
+  std::string language;
+  if (major >= 4 && zqini::ReadValue(nullptr, "intl", "sLanguage", language))
+    StringCopyLimited(c.control.locale, language.c_str(), sizeof c.control.locale);
+  else
+    c.control.locale[0] = '\0';
 
   ZQBoolean admin = 0, subAdmin = 0, customize = 0;
   Status verify;

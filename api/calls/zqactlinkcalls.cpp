@@ -41,43 +41,33 @@ enum : uint32_t {
   kChangeElse = 1024, kChangeHelp = 2048, kChangeOwner = 4096, kChangeDiary = 8192, kChangeProps = 16384,
 };
 
+// The parts of an active link's own kind that set and create send.
 struct LinkParts {
   ZQWorkflowConnectStruct *connect;
   ZQInternalIdList *groups;
   uint32_t *executeMask;
   ZQInternalId *controlField, *focusField;
-  uint32_t *enable;
-  ZQQualifierStruct *query;
-  ZQActiveLinkActionList *ifs, *elses;
-  const char *owner;
-  ZQPropList *props;
 };
 
-int CheckParts(const LinkParts &p, bool create, ZQStatusList *status) {
+int CheckParts(const LinkParts &link, const WorkflowParts<ZQActiveLinkActionList> &p, bool create,
+               ZQStatusList *status) {
   int r = 0;
-  if ((r = CheckConnect(p.connect, status)) >= ZQRETURN_ERROR) return r;
-  if (create || p.groups) CheckGroups(p.groups, status);
-  if (p.executeMask && *p.executeMask > ZQMAX_EXECUTE_MASK)
+  if ((r = CheckConnect(link.connect, status)) >= ZQRETURN_ERROR) return r;
+  if (create || link.groups) CheckGroups(link.groups, status);
+  if (link.executeMask && *link.executeMask > ZQMAX_EXECUTE_MASK)
     return AddStatus(status, ZQRETURN_ERROR, ZQERR_BAD_EXECUTE_MASK, nullptr);
-  if ((r = CheckEnable(p.enable, status)) >= ZQRETURN_ERROR) return r;
-  if ((r = CheckQualifier(p.query, true, status)) >= ZQRETURN_ERROR) return r;
-  if ((create || p.ifs) && (r = CheckActiveLinkActions(p.ifs, status)) >= ZQRETURN_ERROR) return r;
-  if (p.elses && p.elses->numItems && (r = CheckActiveLinkActions(p.elses, status)) >= ZQRETURN_ERROR) return r;
-  return CheckOwnerAndProps(p.owner, p.props, status);
+  return p.Check(
+      create, [](ZQActiveLinkActionList *list, bool, ZQStatusList *s) { return CheckActiveLinkActions(list, s); },
+      status);
 }
 
-void FillParts(const LinkParts &p, const ConnectOnWire &connect, ZQSetActiveLinkRequest *r) {
-  r->schemas = connect.get();
-  if (p.groups) r->groups = *p.groups;
-  r->executeMask = p.executeMask ? *p.executeMask : 0;
-  r->controlField = p.controlField ? *p.controlField : 0;
-  r->focusField = p.focusField ? *p.focusField : 0;
-  r->enable = p.enable ? *p.enable : 1;
-  if (p.query) r->query = *p.query;
-  if (p.ifs) r->actions = *p.ifs;
-  if (p.elses) r->elseActions = *p.elses;
-  r->owner = const_cast<char *>(p.owner);
-  if (p.props) r->objProps = *p.props;
+void FillParts(const LinkParts &link, const WorkflowParts<ZQActiveLinkActionList> &p, const ConnectOnWire &connect,
+               ZQSetActiveLinkRequest *r) {
+  if (link.groups) r->groups = *link.groups;
+  r->executeMask = link.executeMask ? *link.executeMask : 0;
+  r->controlField = link.controlField ? *link.controlField : 0;
+  r->focusField = link.focusField ? *link.focusField : 0;
+  p.Fill(connect, r);
 }
 
 }  // namespace zqactlinkcalls
@@ -97,40 +87,31 @@ extern "C" int ZQGetActiveLink(ZQControlStruct *control, const char *name, uint3
   if (enable) *enable = 0;
   if (query) *query = {};
   EmptyOutputs(groupList, actionList, elseList);
-  const ObjectTail tail{helpText, timestamp, owner, lastChanged, changeDiary, objPropList};
-  tail.Empty();
-  ApiCall call(control, status);
-  if (!call) return call.result();
-  int result = CheckControlAndName(control, name, false, status);
-  if (result >= ZQRETURN_ERROR) return result;
-  call.Record([&] { RecordGetActiveLinkCall(name); }, [&] {
-    PrintGetActiveLinkOutputs("", order, schemaList, groupList, executeMask, controlField, focusField, enable, query,
-                              actionList, elseList, helpText, timestamp, owner, lastChanged, changeDiary, objPropList);
-  });
-  ZQObjectGetRequest request{};
-  if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
-  request.name = const_cast<char *>(name);
-  request.wanted = Bit(groupList, zqactlinkcalls::kWantGroups) | Bit(query, zqactlinkcalls::kWantQuery) |
-                   Bit(actionList, zqactlinkcalls::kWantIf) | Bit(elseList, zqactlinkcalls::kWantElse) |
-                   Bit(helpText, zqactlinkcalls::kWantHelp) | Bit(changeDiary, zqactlinkcalls::kWantDiary) |
-                   Bit(objPropList, zqactlinkcalls::kWantProps);
-  result = call.Send(zqactlinkcalls::kGetActiveLink, &request, [&](void *reply, ReplyWords *) {
-    auto *r = static_cast<ZQGetActiveLinkResult *>(reply);
-    if (order) *order = r->order;
-    TakeConnect(schemaList, r->schemas, status);
-    TakeOutput(groupList, r->groups);
-    if (executeMask) *executeMask = r->executeMask;
-    if (controlField) *controlField = r->controlField;
-    if (focusField) *focusField = r->focusField;
-    if (enable) *enable = r->enable;
-    TakeOutput(query, r->query);
-    TakeOutput(actionList, r->actions);
-    TakeOutput(elseList, r->elseActions);
-    tail.Take(r);
-    return true;
-  });
-  int listed = HighestMessageType(status);
-  return listed > result ? listed : result;
+  const uint32_t wanted = Bit(groupList, zqactlinkcalls::kWantGroups) | Bit(query, zqactlinkcalls::kWantQuery) |
+                          Bit(actionList, zqactlinkcalls::kWantIf) | Bit(elseList, zqactlinkcalls::kWantElse) |
+                          Bit(helpText, zqactlinkcalls::kWantHelp) | Bit(changeDiary, zqactlinkcalls::kWantDiary) |
+                          Bit(objPropList, zqactlinkcalls::kWantProps);
+  return GetWorkflowObject<ZQGetActiveLinkResult>(
+      control, name, wanted, {helpText, timestamp, owner, lastChanged, changeDiary, objPropList},
+      zqactlinkcalls::kGetActiveLink, [&] { RecordGetActiveLinkCall(name); },
+      [&] {
+        PrintGetActiveLinkOutputs("", order, schemaList, groupList, executeMask, controlField, focusField, enable,
+                                  query, actionList, elseList, helpText, timestamp, owner, lastChanged, changeDiary,
+                                  objPropList);
+      },
+      [&](ZQGetActiveLinkResult *r) {
+        if (order) *order = r->order;
+        TakeConnect(schemaList, r->schemas, status);
+        TakeOutput(groupList, r->groups);
+        if (executeMask) *executeMask = r->executeMask;
+        if (controlField) *controlField = r->controlField;
+        if (focusField) *focusField = r->focusField;
+        if (enable) *enable = r->enable;
+        TakeOutput(query, r->query);
+        TakeOutput(actionList, r->actions);
+        TakeOutput(elseList, r->elseActions);
+      },
+      status);
 }
 
 extern "C" int ZQSetActiveLink(ZQControlStruct *control, const char *name, const char *newName, uint32_t *order,
@@ -154,9 +135,10 @@ extern "C" int ZQSetActiveLink(ZQControlStruct *control, const char *name, const
                   Bit(changeDiary, zqactlinkcalls::kChangeDiary) | Bit(objPropList, zqactlinkcalls::kChangeProps);
   if (order && (result = CheckOrder(*order, status)) >= ZQRETURN_ERROR) return result;
   if (!mask) return AddStatus(status, ZQRETURN_WARNING, ZQWARN_NOTHING_TO_CHANGE, nullptr);
-  zqactlinkcalls::LinkParts parts{schemaList, groupList,  executeMask, controlField, focusField, enable,
-                                  query,      actionList, elseList,    owner,        objPropList};
-  if ((result = zqactlinkcalls::CheckParts(parts, false, status)) >= ZQRETURN_ERROR) return result;
+  const zqactlinkcalls::LinkParts link{schemaList, groupList, executeMask, controlField, focusField};
+  const WorkflowParts<ZQActiveLinkActionList> parts{enable,   query, actionList,  elseList,
+                                                    helpText, owner, changeDiary, objPropList};
+  if ((result = zqactlinkcalls::CheckParts(link, parts, false, status)) >= ZQRETURN_ERROR) return result;
   ReportFiles reports;
   if ((result = reports.Collect(actionList, elseList, status)) >= ZQRETURN_ERROR) return result;
   call.Record([&] {
@@ -171,9 +153,7 @@ extern "C" int ZQSetActiveLink(ZQControlStruct *control, const char *name, const
   request.changeMask = mask;
   request.newName = const_cast<char *>(rename ? newName : "");
   request.order = order ? *order : 0;
-  zqactlinkcalls::FillParts(parts, connect, &request);
-  request.helpText = const_cast<char *>(helpText);
-  request.changeDiary = const_cast<char *>(changeDiary);
+  zqactlinkcalls::FillParts(link, parts, connect, &request);
   result = call.Send(zqactlinkcalls::kSetActiveLink, &request);
   return reports.Apply(control, rename ? newName : name, result < ZQRETURN_ERROR, status);
 }
@@ -189,9 +169,10 @@ extern "C" int ZQCreateActiveLink(ZQControlStruct *control, const char *name, ui
   int result = CheckControlAndName(control, name, false, status);
   if (result >= ZQRETURN_ERROR) return result;
   if ((result = CheckOrder(order, status)) >= ZQRETURN_ERROR) return result;
-  zqactlinkcalls::LinkParts parts{schemaList, groupList,  &executeMask, controlField, focusField, &enable,
-                                  query,      actionList, elseList,     owner,        objPropList};
-  if ((result = zqactlinkcalls::CheckParts(parts, true, status)) >= ZQRETURN_ERROR) return result;
+  const zqactlinkcalls::LinkParts link{schemaList, groupList, &executeMask, controlField, focusField};
+  const WorkflowParts<ZQActiveLinkActionList> parts{&enable,  query, actionList,  elseList,
+                                                    helpText, owner, changeDiary, objPropList};
+  if ((result = zqactlinkcalls::CheckParts(link, parts, true, status)) >= ZQRETURN_ERROR) return result;
   ReportFiles reports;
   if ((result = reports.Collect(actionList, elseList, status)) >= ZQRETURN_ERROR) return result;
   call.Record([&] {
@@ -204,17 +185,15 @@ extern "C" int ZQCreateActiveLink(ZQControlStruct *control, const char *name, ui
   if (!connect.Take(schemaList, status)) return call.Result();
   request.name = const_cast<char *>(name);
   request.order = order;
-  zqactlinkcalls::FillParts(parts, connect, &request);
-  request.helpText = const_cast<char *>(helpText);
-  request.changeDiary = const_cast<char *>(changeDiary);
+  zqactlinkcalls::FillParts(link, parts, connect, &request);
   result = call.Send(zqactlinkcalls::kCreateActiveLink, &request);
   return reports.Apply(control, name, result < ZQRETURN_ERROR, status);
 }
 
 extern "C" int ZQDeleteActiveLink(ZQControlStruct *control, const char *name, uint32_t deleteOption,
                                   ZQStatusList *status) {
-  return DeleteWorkflowObject(control, name, deleteOption, zqactlinkcalls::kDeleteActiveLink,
-                              RecordDeleteActiveLinkCall, status);
+  return DeleteDefinition<ZQNameRequest>(control, name, deleteOption, zqactlinkcalls::kDeleteActiveLink,
+                                         RecordDeleteActiveLinkCall, status);
 }
 
 extern "C" int ZQGetListActiveLink(ZQControlStruct *control, const char *schema, ZQTimestamp changedSince,
@@ -237,41 +216,31 @@ extern "C" int ZQGetMultipleActiveLinks(ZQControlStruct *control, ZQTimestamp ch
   EmptyOutputs(existList, linkNames, orders, schemaLists, groupLists, executeMasks, controlFields, focusFields,
                enables, queries, actionLists, elseLists);
   MultipleTail tail(helpTexts, timestamps, owners, lastChanged, changeDiaries, objPropLists);
-  ApiCall call(control, status);
-  if (!call) return call.result();
-  int result = CheckControl(control, status);
-  if (result >= ZQRETURN_ERROR) return result;
-  if (nameList && nameList->numItems && (result = CheckNameList(nameList, true, status)) >= ZQRETURN_ERROR)
-    return result;
-  call.Record([&] { RecordGetMultipleActiveLinksCall(changedSince, nameList); }, [&] {
-    PrintGetMultipleActiveLinksOutputs(existList, linkNames, orders, schemaLists, groupLists, executeMasks,
-                                       controlFields, focusFields, enables, queries, actionLists, elseLists,
-                                       {helpTexts, timestamps, owners, lastChanged, changeDiaries, objPropLists});
-  });
-  ZQMultipleGetRequest request{};
-  if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
-  if (nameList) request.names = *nameList;
-  request.wanted = Bit(existList, 1) | Bit(linkNames, 2) | Bit(orders, 4) | Bit(schemaLists, 8) |
-                   Bit(groupLists, 16) | Bit(executeMasks, 32) | Bit(controlFields, 64) | Bit(focusFields, 128) |
-                   Bit(enables, 256) | Bit(queries, 512) | Bit(actionLists, 1024) | Bit(elseLists, 2048) |
-                   tail.Wanted(4096);
-  request.changedSince = changedSince;
-  result = call.Send(zqactlinkcalls::kGetMultipleActiveLinks, &request, [&](void *reply, ReplyWords *) {
-    auto *r = static_cast<ZQGetMultipleActiveLinksResult *>(reply);
-    TakeOutput(existList, r->exists);
-    TakeOutput(linkNames, r->names);
-    TakeOutput(orders, r->orders);
-    TakeConnects(schemaLists, r->schemas, status);
-    TakeOutput(groupLists, r->groups);
-    TakeOutput(executeMasks, r->executeMasks);
-    TakeOutput(controlFields, r->controlFields);
-    TakeOutput(focusFields, r->focusFields);
-    TakeOutput(enables, r->enables);
-    TakeOutput(queries, r->queries);
-    TakeOutput(actionLists, r->actions);
-    TakeOutput(elseLists, r->elseActions);
-    tail.Take(r);
-    return true;
-  });
-  return tail.Finish(result, status);
+  const uint32_t wanted = Bit(existList, 1) | Bit(linkNames, 2) | Bit(orders, 4) | Bit(schemaLists, 8) |
+                          Bit(groupLists, 16) | Bit(executeMasks, 32) | Bit(controlFields, 64) | Bit(focusFields, 128) |
+                          Bit(enables, 256) | Bit(queries, 512) | Bit(actionLists, 1024) | Bit(elseLists, 2048) |
+                          tail.Wanted(4096);
+  return GetMultipleWorkflowObjects<ZQGetMultipleActiveLinksResult>(
+      control, changedSince, nameList, wanted, tail, zqactlinkcalls::kGetMultipleActiveLinks,
+      [&] { RecordGetMultipleActiveLinksCall(changedSince, nameList); },
+      [&] {
+        PrintGetMultipleActiveLinksOutputs(existList, linkNames, orders, schemaLists, groupLists, executeMasks,
+                                           controlFields, focusFields, enables, queries, actionLists, elseLists,
+                                           {helpTexts, timestamps, owners, lastChanged, changeDiaries, objPropLists});
+      },
+      [&](ZQGetMultipleActiveLinksResult *r) {
+        TakeOutput(existList, r->exists);
+        TakeOutput(linkNames, r->names);
+        TakeOutput(orders, r->orders);
+        TakeConnects(schemaLists, r->schemas, status);
+        TakeOutput(groupLists, r->groups);
+        TakeOutput(executeMasks, r->executeMasks);
+        TakeOutput(controlFields, r->controlFields);
+        TakeOutput(focusFields, r->focusFields);
+        TakeOutput(enables, r->enables);
+        TakeOutput(queries, r->queries);
+        TakeOutput(actionLists, r->actions);
+        TakeOutput(elseLists, r->elseActions);
+      },
+      status);
 }

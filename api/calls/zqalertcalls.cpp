@@ -11,12 +11,14 @@
 
 #include <cstring>
 #include <iterator>
+#include <string>
 
 #include "zqalert.h"
 #include "zqcallbase.h"
 #include "zqcheck.h"
 #include "zqentrycall.h"
 #include "zqfree.h"
+#include "zqlanguage.h"
 #include "zqlogin.h"
 #include "zqprofile.h"
 #include "zqquery.h"
@@ -71,22 +73,14 @@ ZQFieldValueStruct TextItem(uint32_t field, const char *text) {
   return item;
 }
 
-bool Contains(const char *text, const char *part) { return mbstrstr(text, part) != nullptr; }
-
 // The client's language as the server reads it: none for English, Japanese
 // with its code set.
-void AlertLanguage(char *language) {
-  GetProfileStringA("intl", "sLanguage", "", language, kLanguageChars + 1);
-  if (strcmp(language, "enu") == 0 || strcmp(language, "ENU") == 0 || Contains(language, "English") ||
-      Contains(language, "en_US")) {
-    language[0] = '\0';
-    return;
-  }
+std::string AlertLanguage() {
+  std::string language = ClientLanguage(kLanguageChars);
+  if (IsServerDefaultLanguage(language.c_str())) return std::string();
   for (const char *japanese : {"ja", "JA", "Ja", "jpn", "JPN"})
-    if (Contains(language, japanese)) {
-      strcat(language, kJapaneseSuffix);
-      return;
-    }
+    if (mbstrstr(language.c_str(), japanese)) return language + kJapaneseSuffix;
+  return language;
 }
 
 }  // namespace
@@ -143,14 +137,13 @@ extern "C" int ZQRegisterForAlerts(ZQControlStruct *control, int32_t clientPort,
   ZQAlertRegistrationRequest request{};
   if ((rc = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return rc;
   char client[kClientAddressChars + 1], server[kServerAddressChars + 1];
-  char language[kLanguageChars + sizeof kJapaneseSuffix];
   LocalHostAddress(client, sizeof client);
   // The server's address is empty when its name does not resolve.
   if (!DottedAddress(control->server, server, sizeof server)) server[0] = '\0';
-  AlertLanguage(language);
   // The language takes the place of the second localization text, also
   // when it is empty.
-  request.control.localization[1] = language[0] ? language : nullptr;
+  std::string language = AlertLanguage();
+  request.control.localization[1] = language.empty() ? nullptr : language.data();
   request.clientAddress = client;
   request.port = static_cast<uint32_t>(clientPort);
   request.flags = registrationFlags;

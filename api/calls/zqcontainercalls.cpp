@@ -200,8 +200,8 @@ extern "C" int ZQCreateContainer(ZQControlStruct *control, const char *name, ZQP
 
 extern "C" int ZQDeleteContainer(ZQControlStruct *control, const char *name, uint32_t deleteOption,
                                  ZQStatusList *status) {
-  return DeleteWorkflowObject(control, name, deleteOption, zqcontainercalls::kDeleteContainer,
-                              RecordDeleteContainerCall, status);
+  return DeleteDefinition<ZQNameRequest>(control, name, deleteOption, zqcontainercalls::kDeleteContainer,
+                                         RecordDeleteContainerCall, status);
 }
 
 extern "C" int ZQGetListContainer(ZQControlStruct *control, ZQTimestamp changedSince,

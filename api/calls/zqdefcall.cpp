@@ -5,6 +5,7 @@
 
 #include "zqalloc.h"
 #include "zqstatus.h"
+#include "zqstatusops.h"
 
 void TakeTextList(ZQCountedTextList *wire, ZQTextStringList *out, ZQStatusList *status) {
   uint32_t n = wire->numItems;
@@ -20,6 +21,22 @@ void TakeTextList(ZQCountedTextList *wire, ZQTextStringList *out, ZQStatusList *
   }
   xdr_free(reinterpret_cast<xdrproc_t>(xdr_ZQCountedTextList), wire);
   *wire = {};
+}
+
+void ObjectTail::Empty() const {
+  if (helpText) *helpText = nullptr;
+  if (timestamp) *timestamp = 0;
+  if (owner) owner[0] = 0;
+  if (lastChanged) lastChanged[0] = 0;
+  if (changeDiary) *changeDiary = nullptr;
+  EmptyOutputs(objProps);
+}
+
+int MultipleTail::Finish(int result, ZQStatusList *status) {
+  TakeTextList(&helps_, helpTexts_, status);
+  TakeTextList(&diaries_, changeDiaries_, status);
+  int listed = HighestMessageType(status);
+  return listed > result ? listed : result;
 }
 
 namespace {

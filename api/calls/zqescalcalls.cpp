@@ -39,41 +39,24 @@ enum : uint32_t {
 // The time an escalation set without one sends.
 constexpr int32_t kDefaultInterval = 300;
 
-struct EscalationParts {
-  ZQWorkflowConnectStruct *connect;
-  uint32_t *enable;
-  ZQQualifierStruct *query;
-  ZQFilterActionList *ifs, *elses;
-  const char *owner;
-  ZQPropList *props;
-};
-
-int CheckParts(const EscalationParts &p, bool create, ZQStatusList *status) {
+// The parts set and create send, checked in the order the server expects.
+int CheckParts(const ZQWorkflowConnectStruct *connect, const WorkflowParts<ZQFilterActionList> &p, bool create,
+               ZQStatusList *status) {
   int r = 0;
-  if ((r = CheckConnect(p.connect, status)) >= ZQRETURN_ERROR) return r;
-  if ((r = CheckEnable(p.enable, status)) >= ZQRETURN_ERROR) return r;
-  if ((r = CheckQualifier(p.query, true, status)) >= ZQRETURN_ERROR) return r;
-  if ((create || p.ifs) && (r = CheckFilterActions(p.ifs, true, false, status)) >= ZQRETURN_ERROR) return r;
-  if (p.elses && p.elses->numItems && (r = CheckFilterActions(p.elses, true, true, status)) >= ZQRETURN_ERROR)
-    return r;
-  return CheckOwnerAndProps(p.owner, p.props, status);
+  if ((r = CheckConnect(connect, status)) >= ZQRETURN_ERROR) return r;
+  return p.Check(
+      create,
+      [](ZQFilterActionList *list, bool isElse, ZQStatusList *s) { return CheckFilterActions(list, true, isElse, s); },
+      status);
 }
 
-void FillParts(const EscalationParts &p, const ZQEscalationTimeStruct *time, const ConnectOnWire &connect,
-               ZQSetEscalationRequest *r) {
-  if (time) {
-    r->escalationTime = *time;
-  } else {
-    r->escalationTime.escalationTmType = ZQESCALATION_TYPE_INTERVAL;
-    r->escalationTime.u.interval = kDefaultInterval;
-  }
-  r->schemas = connect.get();
-  r->enable = p.enable ? *p.enable : 1;
-  if (p.query) r->query = *p.query;
-  if (p.ifs) r->actions = *p.ifs;
-  if (p.elses) r->elseActions = *p.elses;
-  r->owner = const_cast<char *>(p.owner);
-  if (p.props) r->objProps = *p.props;
+// The time set and create send: the caller's, else the default interval.
+ZQEscalationTimeStruct TimeToSend(const ZQEscalationTimeStruct *time) {
+  if (time) return *time;
+  ZQEscalationTimeStruct interval{};
+  interval.escalationTmType = ZQESCALATION_TYPE_INTERVAL;
+  interval.u.interval = kDefaultInterval;
+  return interval;
 }
 
 }  // namespace zqescalcalls
@@ -88,35 +71,25 @@ extern "C" int ZQGetEscalation(ZQControlStruct *control, const char *name, ZQEsc
   if (enable) *enable = 0;
   if (query) *query = {};
   EmptyOutputs(actionList, elseList);
-  const ObjectTail tail{helpText, timestamp, owner, lastChanged, changeDiary, objPropList};
-  tail.Empty();
-  ApiCall call(control, status);
-  if (!call) return call.result();
-  int result = CheckControlAndName(control, name, false, status);
-  if (result >= ZQRETURN_ERROR) return result;
-  call.Record([&] { RecordGetEscalationCall(name); }, [&] {
-    PrintGetEscalationOutputs(escalationTime, schemaList, enable, query, actionList, elseList, helpText, timestamp,
-                              owner, lastChanged, changeDiary, objPropList);
-  });
-  ZQObjectGetRequest request{};
-  if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
-  request.name = const_cast<char *>(name);
-  request.wanted = Bit(query, zqescalcalls::kWantQuery) | Bit(actionList, zqescalcalls::kWantIf) |
-                   Bit(elseList, zqescalcalls::kWantElse) | Bit(helpText, zqescalcalls::kWantHelp) |
-                   Bit(changeDiary, zqescalcalls::kWantDiary) | Bit(objPropList, zqescalcalls::kWantProps);
-  result = call.Send(zqescalcalls::kGetEscalation, &request, [&](void *reply, ReplyWords *) {
-    auto *r = static_cast<ZQGetEscalationResult *>(reply);
-    if (escalationTime) *escalationTime = r->escalationTime;
-    TakeConnect(schemaList, r->schemas, status);
-    if (enable) *enable = r->enable;
-    TakeOutput(query, r->query);
-    TakeOutput(actionList, r->actions);
-    TakeOutput(elseList, r->elseActions);
-    tail.Take(r);
-    return true;
-  });
-  int listed = HighestMessageType(status);
-  return listed > result ? listed : result;
+  const uint32_t wanted = Bit(query, zqescalcalls::kWantQuery) | Bit(actionList, zqescalcalls::kWantIf) |
+                          Bit(elseList, zqescalcalls::kWantElse) | Bit(helpText, zqescalcalls::kWantHelp) |
+                          Bit(changeDiary, zqescalcalls::kWantDiary) | Bit(objPropList, zqescalcalls::kWantProps);
+  return GetWorkflowObject<ZQGetEscalationResult>(
+      control, name, wanted, {helpText, timestamp, owner, lastChanged, changeDiary, objPropList},
+      zqescalcalls::kGetEscalation, [&] { RecordGetEscalationCall(name); },
+      [&] {
+        PrintGetEscalationOutputs(escalationTime, schemaList, enable, query, actionList, elseList, helpText, timestamp,
+                                  owner, lastChanged, changeDiary, objPropList);
+      },
+      [&](ZQGetEscalationResult *r) {
+        if (escalationTime) *escalationTime = r->escalationTime;
+        TakeConnect(schemaList, r->schemas, status);
+        if (enable) *enable = r->enable;
+        TakeOutput(query, r->query);
+        TakeOutput(actionList, r->actions);
+        TakeOutput(elseList, r->elseActions);
+      },
+      status);
 }
 
 extern "C" int ZQSetEscalation(ZQControlStruct *control, const char *name, const char *newName,
@@ -138,8 +111,9 @@ extern "C" int ZQSetEscalation(ZQControlStruct *control, const char *name, const
                   Bit(changeDiary, zqescalcalls::kChangeDiary) | Bit(objPropList, zqescalcalls::kChangeProps);
   if (!mask) return AddStatus(status, ZQRETURN_WARNING, ZQWARN_NOTHING_TO_CHANGE, nullptr);
   if (CheckEscalationTime(escalationTime)) return AddStatus(status, ZQRETURN_ERROR, ZQERR_BAD_ESCALATION_TIME, nullptr);
-  zqescalcalls::EscalationParts parts{schemaList, enable, query, actionList, elseList, owner, objPropList};
-  if ((result = zqescalcalls::CheckParts(parts, false, status)) >= ZQRETURN_ERROR) return result;
+  const WorkflowParts<ZQFilterActionList> parts{enable,   query, actionList,  elseList,
+                                                helpText, owner, changeDiary, objPropList};
+  if ((result = zqescalcalls::CheckParts(schemaList, parts, false, status)) >= ZQRETURN_ERROR) return result;
   call.Record([&] {
     RecordSetEscalationCall(name, newName, escalationTime, schemaList, enable, query, actionList, elseList, helpText,
                             owner, changeDiary, objPropList);
@@ -151,9 +125,8 @@ extern "C" int ZQSetEscalation(ZQControlStruct *control, const char *name, const
   request.name = const_cast<char *>(name);
   request.changeMask = mask;
   request.newName = const_cast<char *>(rename ? newName : "");
-  zqescalcalls::FillParts(parts, escalationTime, connect, &request);
-  request.helpText = const_cast<char *>(helpText);
-  request.changeDiary = const_cast<char *>(changeDiary);
+  request.escalationTime = zqescalcalls::TimeToSend(escalationTime);
+  parts.Fill(connect, &request);
   return call.Send(zqescalcalls::kSetEscalation, &request);
 }
 
@@ -168,8 +141,9 @@ extern "C" int ZQCreateEscalation(ZQControlStruct *control, const char *name, ZQ
   if (result >= ZQRETURN_ERROR) return result;
   if (!escalationTime || CheckEscalationTime(escalationTime))
     return AddStatus(status, ZQRETURN_ERROR, ZQERR_BAD_ESCALATION_TIME, nullptr);
-  zqescalcalls::EscalationParts parts{schemaList, &enable, query, actionList, elseList, owner, objPropList};
-  if ((result = zqescalcalls::CheckParts(parts, true, status)) >= ZQRETURN_ERROR) return result;
+  const WorkflowParts<ZQFilterActionList> parts{&enable,  query, actionList,  elseList,
+                                                helpText, owner, changeDiary, objPropList};
+  if ((result = zqescalcalls::CheckParts(schemaList, parts, true, status)) >= ZQRETURN_ERROR) return result;
   call.Record([&] {
     RecordCreateEscalationCall(name, escalationTime, schemaList, enable, query, actionList, elseList, helpText, owner,
                                changeDiary, objPropList);
@@ -179,16 +153,15 @@ extern "C" int ZQCreateEscalation(ZQControlStruct *control, const char *name, ZQ
   ConnectOnWire connect;
   if (!connect.Take(schemaList, status)) return call.Result();
   request.name = const_cast<char *>(name);
-  zqescalcalls::FillParts(parts, escalationTime, connect, &request);
-  request.helpText = const_cast<char *>(helpText);
-  request.changeDiary = const_cast<char *>(changeDiary);
+  request.escalationTime = zqescalcalls::TimeToSend(escalationTime);
+  parts.Fill(connect, &request);
   return call.Send(zqescalcalls::kCreateEscalation, &request);
 }
 
 extern "C" int ZQDeleteEscalation(ZQControlStruct *control, const char *name, uint32_t deleteOption,
                                   ZQStatusList *status) {
-  return DeleteWorkflowObject(control, name, deleteOption, zqescalcalls::kDeleteEscalation, RecordDeleteEscalationCall,
-                              status);
+  return DeleteDefinition<ZQNameRequest>(control, name, deleteOption, zqescalcalls::kDeleteEscalation,
+                                         RecordDeleteEscalationCall, status);
 }
 
 extern "C" int ZQGetListEscalation(ZQControlStruct *control, const char *schema, ZQTimestamp changedSince,
@@ -208,35 +181,26 @@ extern "C" int ZQGetMultipleEscalations(ZQControlStruct *control, ZQTimestamp ch
                                         ZQStatusList *status) {
   EmptyOutputs(existList, escalationNames, escalationTimes, schemaLists, enables, queries, actionLists, elseLists);
   MultipleTail tail(helpTexts, timestamps, owners, lastChanged, changeDiaries, objPropLists);
-  ApiCall call(control, status);
-  if (!call) return call.result();
-  int result = CheckControl(control, status);
-  if (result >= ZQRETURN_ERROR) return result;
-  if (nameList && nameList->numItems && (result = CheckNameList(nameList, true, status)) >= ZQRETURN_ERROR)
-    return result;
-  call.Record([&] { RecordGetMultipleEscalationsCall(changedSince, nameList); }, [&] {
-    PrintGetMultipleEscalationsOutputs(existList, escalationNames, escalationTimes, schemaLists, enables, queries,
-                                       actionLists, elseLists,
-                                       {helpTexts, timestamps, owners, lastChanged, changeDiaries, objPropLists});
-  });
-  ZQMultipleGetRequest request{};
-  if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
-  if (nameList) request.names = *nameList;
-  request.wanted = Bit(existList, 1) | Bit(escalationNames, 2) | Bit(escalationTimes, 4) | Bit(schemaLists, 8) |
-                   Bit(enables, 16) | Bit(queries, 32) | Bit(actionLists, 64) | Bit(elseLists, 128) | tail.Wanted(256);
-  request.changedSince = changedSince;
-  result = call.Send(zqescalcalls::kGetMultipleEscalations, &request, [&](void *reply, ReplyWords *) {
-    auto *r = static_cast<ZQGetMultipleEscalationsResult *>(reply);
-    TakeOutput(existList, r->exists);
-    TakeOutput(escalationNames, r->names);
-    TakeOutput(escalationTimes, r->escalationTimes);
-    TakeConnects(schemaLists, r->schemas, status);
-    TakeOutput(enables, r->enables);
-    TakeOutput(queries, r->queries);
-    TakeOutput(actionLists, r->actions);
-    TakeOutput(elseLists, r->elseActions);
-    tail.Take(r);
-    return true;
-  });
-  return tail.Finish(result, status);
+  const uint32_t wanted = Bit(existList, 1) | Bit(escalationNames, 2) | Bit(escalationTimes, 4) | Bit(schemaLists, 8) |
+                          Bit(enables, 16) | Bit(queries, 32) | Bit(actionLists, 64) | Bit(elseLists, 128) |
+                          tail.Wanted(256);
+  return GetMultipleWorkflowObjects<ZQGetMultipleEscalationsResult>(
+      control, changedSince, nameList, wanted, tail, zqescalcalls::kGetMultipleEscalations,
+      [&] { RecordGetMultipleEscalationsCall(changedSince, nameList); },
+      [&] {
+        PrintGetMultipleEscalationsOutputs(existList, escalationNames, escalationTimes, schemaLists, enables, queries,
+                                           actionLists, elseLists,
+                                           {helpTexts, timestamps, owners, lastChanged, changeDiaries, objPropLists});
+      },
+      [&](ZQGetMultipleEscalationsResult *r) {
+        TakeOutput(existList, r->exists);
+        TakeOutput(escalationNames, r->names);
+        TakeOutput(escalationTimes, r->escalationTimes);
+        TakeConnects(schemaLists, r->schemas, status);
+        TakeOutput(enables, r->enables);
+        TakeOutput(queries, r->queries);
+        TakeOutput(actionLists, r->actions);
+        TakeOutput(elseLists, r->elseActions);
+      },
+      status);
 }

@@ -94,11 +94,8 @@ extern "C" int ZQGetField(ZQControlStruct *control, const char *schema, ZQIntern
   if (permissions) *permissions = {};
   if (limit) *limit = {};
   if (dInstanceList) *dInstanceList = {};
-  if (helpText) *helpText = nullptr;
-  if (timestamp) *timestamp = 0;
-  if (owner) owner[0] = 0;
-  if (lastChanged) lastChanged[0] = 0;
-  if (changeDiary) *changeDiary = nullptr;
+  const ObjectTail tail{helpText, timestamp, owner, lastChanged, changeDiary, nullptr};
+  tail.Empty();
   ApiCall call(control, status);
   if (!call) return call.result();
   int result = CheckControlAndName(control, schema, false, status);
@@ -130,7 +127,7 @@ extern "C" int ZQGetField(ZQControlStruct *control, const char *schema, ZQIntern
     TakeOutput(permissions, r->permissions);
     TakeOutput(limit, r->limit);
     TakeOutput(dInstanceList, r->dInstanceList);
-    TakeChangeInfo(r, helpText, timestamp, owner, lastChanged, changeDiary);
+    tail.Take(r);
     return true;
   });
 }
@@ -298,7 +295,8 @@ extern "C" int ZQGetMultipleFields(ZQControlStruct *control, const char *schema,
                                    ZQAccessNameList *owners, ZQAccessNameList *lastChanged,
                                    ZQTextStringList *changeDiaries, ZQStatusList *status) {
   EmptyOutputs(existList, fieldIdsOut, fieldNames, fieldMaps, dataTypes, options, createModes, defaultVals,
-               permissions, limits, dInstanceLists, helpTexts, timestamps, owners, lastChanged, changeDiaries);
+               permissions, limits, dInstanceLists);
+  MultipleTail tail(helpTexts, timestamps, owners, lastChanged, changeDiaries, nullptr);
   if (!status) return ZQRETURN_BAD_STATUS;
   ResetStatusList(status);
   // Checked before the session: the flags are the one output that always
@@ -319,9 +317,7 @@ extern "C" int ZQGetMultipleFields(ZQControlStruct *control, const char *schema,
   if (fieldIds) request.fieldIds = *fieldIds;
   request.wanted = Bit(fieldIdsOut, 1) | Bit(fieldNames, 2) | Bit(fieldMaps, 4) | Bit(dataTypes, 8) |
                    Bit(options, 16) | Bit(createModes, 32) | Bit(defaultVals, 64) | Bit(permissions, 128) |
-                   Bit(limits, 256) | Bit(dInstanceLists, 512) | Bit(helpTexts, 1024) | Bit(timestamps, 2048) |
-                   Bit(owners, 4096) | Bit(lastChanged, 8192) | Bit(changeDiaries, 16384);
-  ZQCountedTextList helps{}, diaries{};
+                   Bit(limits, 256) | Bit(dInstanceLists, 512) | tail.Wanted(1024);
   result = call.Send(zqfieldcalls::kGetMultipleFields, &request, [&](void *reply, ReplyWords *) {
     auto *r = static_cast<ZQGetMultipleFieldsResult *>(reply);
     TakeOutput(existList, r->exists);
@@ -335,17 +331,10 @@ extern "C" int ZQGetMultipleFields(ZQControlStruct *control, const char *schema,
     TakeOutput(permissions, r->permissions);
     TakeOutput(limits, r->limits);
     TakeOutput(dInstanceLists, r->dInstanceLists);
-    TakeOutput(timestamps, r->timestamps);
-    TakeOutput(owners, r->owners);
-    TakeOutput(lastChanged, r->lastChanged);
-    TakeOutput(&helps, r->helpTexts);
-    TakeOutput(&diaries, r->changeDiaries);
+    tail.Take(r);
     return true;
   });
-  TakeTextList(&helps, helpTexts, status);
-  TakeTextList(&diaries, changeDiaries, status);
-  int listed = HighestMessageType(status);
-  return listed > result ? listed : result;
+  return tail.Finish(result, status);
 }
 
 extern "C" int ZQGetNameListForName(ZQControlStruct *control, const char *name, ZQNameList *nameList,

@@ -36,39 +36,16 @@ enum : uint32_t {
 };
 
 // The parts set and create send, checked in the order the server expects.
-struct FilterParts {
-  ZQWorkflowConnectStruct *connect;
-  uint32_t *opSet, *enable;
-  ZQQualifierStruct *query;
-  ZQFilterActionList *ifs, *elses;
-  const char *owner;
-  ZQPropList *props;
-};
-
-int CheckParts(const FilterParts &p, bool create, ZQStatusList *status) {
+int CheckParts(const ZQWorkflowConnectStruct *connect, const uint32_t *opSet,
+               const WorkflowParts<ZQFilterActionList> &p, bool create, ZQStatusList *status) {
   int r = 0;
-  if ((r = CheckConnect(p.connect, status)) >= ZQRETURN_ERROR) return r;
-  if (p.opSet && *p.opSet > ZQMAX_FILTER_OPERATION_MASK)
+  if ((r = CheckConnect(connect, status)) >= ZQRETURN_ERROR) return r;
+  if (opSet && *opSet > ZQMAX_FILTER_OPERATION_MASK)
     return AddStatus(status, ZQRETURN_ERROR, ZQERR_BAD_OPERATION_MASK, nullptr);
-  if ((r = CheckEnable(p.enable, status)) >= ZQRETURN_ERROR) return r;
-  if ((r = CheckQualifier(p.query, true, status)) >= ZQRETURN_ERROR) return r;
-  if ((create || p.ifs) && (r = CheckFilterActions(p.ifs, false, false, status)) >= ZQRETURN_ERROR) return r;
-  if (p.elses && p.elses->numItems && (r = CheckFilterActions(p.elses, false, true, status)) >= ZQRETURN_ERROR)
-    return r;
-  return CheckOwnerAndProps(p.owner, p.props, status);
-}
-
-// Fills the request's parts; a part not given travels empty, an enable
-// not given as 1.
-void FillParts(const FilterParts &p, const ConnectOnWire &connect, ZQSetFilterRequest *r) {
-  r->schemas = connect.get();
-  r->opSet = p.opSet ? *p.opSet : 0;
-  r->enable = p.enable ? *p.enable : 1;
-  if (p.query) r->query = *p.query;
-  if (p.ifs) r->actions = *p.ifs;
-  if (p.elses) r->elseActions = *p.elses;
-  r->owner = const_cast<char *>(p.owner);
-  if (p.props) r->objProps = *p.props;
+  return p.Check(
+      create,
+      [](ZQFilterActionList *list, bool isElse, ZQStatusList *s) { return CheckFilterActions(list, false, isElse, s); },
+      status);
 }
 
 }  // namespace zqfiltercalls
@@ -85,36 +62,26 @@ extern "C" int ZQGetFilter(ZQControlStruct *control, const char *name, uint32_t 
   if (enable) *enable = 0;
   if (query) *query = {};
   EmptyOutputs(actionList, elseList);
-  const ObjectTail tail{helpText, timestamp, owner, lastChanged, changeDiary, objPropList};
-  tail.Empty();
-  ApiCall call(control, status);
-  if (!call) return call.result();
-  int result = CheckControlAndName(control, name, false, status);
-  if (result >= ZQRETURN_ERROR) return result;
-  call.Record([&] { RecordGetFilterCall(name); }, [&] {
-    PrintGetFilterOutputs(order, schemaList, opSet, enable, query, actionList, elseList, helpText, timestamp, owner,
-                          lastChanged, changeDiary, objPropList);
-  });
-  ZQObjectGetRequest request{};
-  if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
-  request.name = const_cast<char *>(name);
-  request.wanted = Bit(query, zqfiltercalls::kWantQuery) | Bit(actionList, zqfiltercalls::kWantIf) |
-                   Bit(elseList, zqfiltercalls::kWantElse) | Bit(helpText, zqfiltercalls::kWantHelp) |
-                   Bit(changeDiary, zqfiltercalls::kWantDiary) | Bit(objPropList, zqfiltercalls::kWantProps);
-  result = call.Send(zqfiltercalls::kGetFilter, &request, [&](void *reply, ReplyWords *) {
-    auto *r = static_cast<ZQGetFilterResult *>(reply);
-    if (order) *order = r->order;
-    TakeConnect(schemaList, r->schemas, status);
-    if (opSet) *opSet = r->opSet;
-    if (enable) *enable = r->enable;
-    TakeOutput(query, r->query);
-    TakeOutput(actionList, r->actions);
-    TakeOutput(elseList, r->elseActions);
-    tail.Take(r);
-    return true;
-  });
-  int listed = HighestMessageType(status);
-  return listed > result ? listed : result;
+  const uint32_t wanted = Bit(query, zqfiltercalls::kWantQuery) | Bit(actionList, zqfiltercalls::kWantIf) |
+                          Bit(elseList, zqfiltercalls::kWantElse) | Bit(helpText, zqfiltercalls::kWantHelp) |
+                          Bit(changeDiary, zqfiltercalls::kWantDiary) | Bit(objPropList, zqfiltercalls::kWantProps);
+  return GetWorkflowObject<ZQGetFilterResult>(
+      control, name, wanted, {helpText, timestamp, owner, lastChanged, changeDiary, objPropList},
+      zqfiltercalls::kGetFilter, [&] { RecordGetFilterCall(name); },
+      [&] {
+        PrintGetFilterOutputs(order, schemaList, opSet, enable, query, actionList, elseList, helpText, timestamp, owner,
+                              lastChanged, changeDiary, objPropList);
+      },
+      [&](ZQGetFilterResult *r) {
+        if (order) *order = r->order;
+        TakeConnect(schemaList, r->schemas, status);
+        if (opSet) *opSet = r->opSet;
+        if (enable) *enable = r->enable;
+        TakeOutput(query, r->query);
+        TakeOutput(actionList, r->actions);
+        TakeOutput(elseList, r->elseActions);
+      },
+      status);
 }
 
 extern "C" int ZQSetFilter(ZQControlStruct *control, const char *name, const char *newName, uint32_t *order,
@@ -136,8 +103,9 @@ extern "C" int ZQSetFilter(ZQControlStruct *control, const char *name, const cha
                   Bit(objPropList, zqfiltercalls::kChangeProps);
   if (order && (result = CheckOrder(*order, status)) >= ZQRETURN_ERROR) return result;
   if (!mask) return AddStatus(status, ZQRETURN_WARNING, ZQWARN_NOTHING_TO_CHANGE, nullptr);
-  zqfiltercalls::FilterParts parts{schemaList, opSet, enable, query, actionList, elseList, owner, objPropList};
-  if ((result = zqfiltercalls::CheckParts(parts, false, status)) >= ZQRETURN_ERROR) return result;
+  const WorkflowParts<ZQFilterActionList> parts{enable,   query, actionList,  elseList,
+                                                helpText, owner, changeDiary, objPropList};
+  if ((result = zqfiltercalls::CheckParts(schemaList, opSet, parts, false, status)) >= ZQRETURN_ERROR) return result;
   call.Record([&] {
     RecordSetFilterCall(name, newName, order, schemaList, opSet, enable, query, actionList, elseList, helpText, owner,
                         changeDiary, objPropList);
@@ -150,9 +118,8 @@ extern "C" int ZQSetFilter(ZQControlStruct *control, const char *name, const cha
   request.changeMask = mask;
   request.newName = const_cast<char *>(rename ? newName : "");
   request.order = order ? *order : 0;
-  zqfiltercalls::FillParts(parts, connect, &request);
-  request.helpText = const_cast<char *>(helpText);
-  request.changeDiary = const_cast<char *>(changeDiary);
+  request.opSet = opSet ? *opSet : 0;
+  parts.Fill(connect, &request);
   return call.Send(zqfiltercalls::kSetFilter, &request);
 }
 
@@ -166,8 +133,9 @@ extern "C" int ZQCreateFilter(ZQControlStruct *control, const char *name, uint32
   int result = CheckControlAndName(control, name, false, status);
   if (result >= ZQRETURN_ERROR) return result;
   if ((result = CheckOrder(order, status)) >= ZQRETURN_ERROR) return result;
-  zqfiltercalls::FilterParts parts{schemaList, &opSet, &enable, query, actionList, elseList, owner, objPropList};
-  if ((result = zqfiltercalls::CheckParts(parts, true, status)) >= ZQRETURN_ERROR) return result;
+  const WorkflowParts<ZQFilterActionList> parts{&enable,  query, actionList,  elseList,
+                                                helpText, owner, changeDiary, objPropList};
+  if ((result = zqfiltercalls::CheckParts(schemaList, &opSet, parts, true, status)) >= ZQRETURN_ERROR) return result;
   call.Record([&] {
     RecordCreateFilterCall(name, order, schemaList, opSet, enable, query, actionList, elseList, helpText, owner,
                            changeDiary, objPropList);
@@ -178,16 +146,15 @@ extern "C" int ZQCreateFilter(ZQControlStruct *control, const char *name, uint32
   if (!connect.Take(schemaList, status)) return call.Result();
   request.name = const_cast<char *>(name);
   request.order = order;
-  zqfiltercalls::FillParts(parts, connect, &request);
-  request.helpText = const_cast<char *>(helpText);
-  request.changeDiary = const_cast<char *>(changeDiary);
+  request.opSet = opSet;
+  parts.Fill(connect, &request);
   return call.Send(zqfiltercalls::kCreateFilter, &request);
 }
 
 extern "C" int ZQDeleteFilter(ZQControlStruct *control, const char *name, uint32_t deleteOption,
                               ZQStatusList *status) {
-  return DeleteWorkflowObject(control, name, deleteOption, zqfiltercalls::kDeleteFilter, RecordDeleteFilterCall,
-                              status);
+  return DeleteDefinition<ZQNameRequest>(control, name, deleteOption, zqfiltercalls::kDeleteFilter,
+                                         RecordDeleteFilterCall, status);
 }
 
 extern "C" int ZQGetListFilter(ZQControlStruct *control, const char *schema, ZQTimestamp changedSince,
@@ -207,36 +174,27 @@ extern "C" int ZQGetMultipleFilters(ZQControlStruct *control, ZQTimestamp change
                                     ZQStatusList *status) {
   EmptyOutputs(existList, filterNames, orders, schemaLists, opSets, enables, queries, actionLists, elseLists);
   MultipleTail tail(helpTexts, timestamps, owners, lastChanged, changeDiaries, objPropLists);
-  ApiCall call(control, status);
-  if (!call) return call.result();
-  int result = CheckControl(control, status);
-  if (result >= ZQRETURN_ERROR) return result;
-  if (nameList && nameList->numItems && (result = CheckNameList(nameList, true, status)) >= ZQRETURN_ERROR)
-    return result;
-  call.Record([&] { RecordGetMultipleFiltersCall(changedSince, nameList); }, [&] {
-    PrintGetMultipleFiltersOutputs(existList, filterNames, orders, schemaLists, opSets, enables, queries, actionLists,
-                                   elseLists, {helpTexts, timestamps, owners, lastChanged, changeDiaries, objPropLists});
-  });
-  ZQMultipleGetRequest request{};
-  if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
-  if (nameList) request.names = *nameList;
-  request.wanted = Bit(existList, 1) | Bit(filterNames, 2) | Bit(orders, 4) | Bit(schemaLists, 8) |
-                   Bit(opSets, 16) | Bit(enables, 32) | Bit(queries, 64) | Bit(actionLists, 128) |
-                   Bit(elseLists, 256) | tail.Wanted(512);
-  request.changedSince = changedSince;
-  result = call.Send(zqfiltercalls::kGetMultipleFilters, &request, [&](void *reply, ReplyWords *) {
-    auto *r = static_cast<ZQGetMultipleFiltersResult *>(reply);
-    TakeOutput(existList, r->exists);
-    TakeOutput(filterNames, r->names);
-    TakeOutput(orders, r->orders);
-    TakeConnects(schemaLists, r->schemas, status);
-    TakeOutput(opSets, r->opSets);
-    TakeOutput(enables, r->enables);
-    TakeOutput(queries, r->queries);
-    TakeOutput(actionLists, r->actions);
-    TakeOutput(elseLists, r->elseActions);
-    tail.Take(r);
-    return true;
-  });
-  return tail.Finish(result, status);
+  const uint32_t wanted = Bit(existList, 1) | Bit(filterNames, 2) | Bit(orders, 4) | Bit(schemaLists, 8) |
+                          Bit(opSets, 16) | Bit(enables, 32) | Bit(queries, 64) | Bit(actionLists, 128) |
+                          Bit(elseLists, 256) | tail.Wanted(512);
+  return GetMultipleWorkflowObjects<ZQGetMultipleFiltersResult>(
+      control, changedSince, nameList, wanted, tail, zqfiltercalls::kGetMultipleFilters,
+      [&] { RecordGetMultipleFiltersCall(changedSince, nameList); },
+      [&] {
+        PrintGetMultipleFiltersOutputs(existList, filterNames, orders, schemaLists, opSets, enables, queries,
+                                       actionLists, elseLists,
+                                       {helpTexts, timestamps, owners, lastChanged, changeDiaries, objPropLists});
+      },
+      [&](ZQGetMultipleFiltersResult *r) {
+        TakeOutput(existList, r->exists);
+        TakeOutput(filterNames, r->names);
+        TakeOutput(orders, r->orders);
+        TakeConnects(schemaLists, r->schemas, status);
+        TakeOutput(opSets, r->opSets);
+        TakeOutput(enables, r->enables);
+        TakeOutput(queries, r->queries);
+        TakeOutput(actionLists, r->actions);
+        TakeOutput(elseLists, r->elseActions);
+      },
+      status);
 }

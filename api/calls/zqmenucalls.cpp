@@ -67,12 +67,8 @@ extern "C" int ZQGetCharMenu(ZQControlStruct *control, const char *name, uint32_
                              ZQStatusList *status) {
   if (refreshCode) *refreshCode = 0;
   if (menu) *menu = {};
-  if (helpText) *helpText = nullptr;
-  if (timestamp) *timestamp = 0;
-  if (owner) owner[0] = 0;
-  if (lastChanged) lastChanged[0] = 0;
-  if (changeDiary) *changeDiary = nullptr;
-  if (objProps) *objProps = {};
+  const ObjectTail tail{helpText, timestamp, owner, lastChanged, changeDiary, objProps};
+  tail.Empty();
   ApiCall call(control, status);
   if (!call) return call.result();
   int result = CheckControlAndName(control, name, false, status);
@@ -89,8 +85,7 @@ extern "C" int ZQGetCharMenu(ZQControlStruct *control, const char *name, uint32_
     auto *r = static_cast<ZQGetCharMenuResult *>(reply);
     if (refreshCode) *refreshCode = r->refreshCode;
     TakeOutput(menu, r->menu);
-    TakeChangeInfo(r, helpText, timestamp, owner, lastChanged, changeDiary);
-    TakeOutput(objProps, r->objProps);
+    tail.Take(r);
     return true;
   });
 }
@@ -150,16 +145,8 @@ extern "C" int ZQCreateCharMenu(ZQControlStruct *control, const char *name, uint
 
 extern "C" int ZQDeleteCharMenu(ZQControlStruct *control, const char *name, uint32_t deleteOption,
                                 ZQStatusList *status) {
-  ApiCall call(control, status);
-  if (!call) return call.result();
-  int result = CheckControlAndName(control, name, false, status);
-  if (result >= ZQRETURN_ERROR) return result;
-  call.Record([&] { RecordDeleteCharMenuCall(name, deleteOption); });
-  ZQDeleteCharMenuRequest request{};
-  if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
-  request.name = const_cast<char *>(name);
-  request.option = deleteOption;
-  return call.Send(zqmenucalls::kDeleteCharMenu, &request);
+  return DeleteDefinition<ZQDeleteCharMenuRequest>(control, name, deleteOption, zqmenucalls::kDeleteCharMenu,
+                                                   RecordDeleteCharMenuCall, status);
 }
 
 extern "C" int ZQGetListCharMenu(ZQControlStruct *control, ZQTimestamp changedSince, ZQNameList *firstFilter,
@@ -195,8 +182,8 @@ extern "C" int ZQGetMultipleCharMenus(ZQControlStruct *control, ZQTimestamp chan
                                       ZQAccessNameList *owners, ZQAccessNameList *lastChanged,
                                       ZQTextStringList *changeDiaries, ZQPropListList *objProps,
                                       ZQStatusList *status) {
-  EmptyOutputs(existList, menuNames, refreshCodes, menus, helpTexts, timestamps, owners, lastChanged, changeDiaries,
-               objProps);
+  EmptyOutputs(existList, menuNames, refreshCodes, menus);
+  MultipleTail tail(helpTexts, timestamps, owners, lastChanged, changeDiaries, objProps);
   ApiCall call(control, status);
   if (!call) return call.result();
   int result = CheckControl(control, status);
@@ -209,27 +196,17 @@ extern "C" int ZQGetMultipleCharMenus(ZQControlStruct *control, ZQTimestamp chan
   ZQGetMultipleCharMenusRequest request{};
   if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
   if (names) request.names = *names;
-  request.wanted = Bit(existList, 1) | Bit(menuNames, 2) | Bit(refreshCodes, 4) | Bit(menus, 8) |
-                   Bit(helpTexts, 16) | Bit(timestamps, 32) | Bit(owners, 64) | Bit(lastChanged, 128) |
-                   Bit(changeDiaries, 256) | Bit(objProps, 512);
+  request.wanted =
+      Bit(existList, 1) | Bit(menuNames, 2) | Bit(refreshCodes, 4) | Bit(menus, 8) | tail.Wanted(16);
   request.changedSince = changedSince;
-  ZQCountedTextList helps{}, diaries{};
   result = call.Send(zqmenucalls::kGetMultipleCharMenus, &request, [&](void *reply, ReplyWords *) {
     auto *r = static_cast<ZQGetMultipleCharMenusResult *>(reply);
     TakeOutput(existList, r->exists);
     TakeOutput(menuNames, r->names);
     TakeOutput(refreshCodes, r->refreshCodes);
     TakeOutput(menus, r->menus);
-    TakeOutput(timestamps, r->timestamps);
-    TakeOutput(owners, r->owners);
-    TakeOutput(lastChanged, r->lastChanged);
-    TakeOutput(objProps, r->objProps);
-    TakeOutput(&helps, r->helpTexts);
-    TakeOutput(&diaries, r->changeDiaries);
+    tail.Take(r);
     return true;
   });
-  TakeTextList(&helps, helpTexts, status);
-  TakeTextList(&diaries, changeDiaries, status);
-  int listed = HighestMessageType(status);
-  return listed > result ? listed : result;
+  return tail.Finish(result, status);
 }

@@ -106,12 +106,8 @@ extern "C" int ZQGetSchema(ZQControlStruct *control, const char *schema, ZQCompo
   if (indexList) *indexList = {};
   if (archiveInfo) *archiveInfo = {};
   if (defaultVui) defaultVui[0] = 0;
-  if (helpText) *helpText = nullptr;
-  if (timestamp) *timestamp = 0;
-  if (owner) owner[0] = 0;
-  if (lastChanged) lastChanged[0] = 0;
-  if (changeDiary) *changeDiary = nullptr;
-  if (objProps) *objProps = {};
+  const ObjectTail tail{helpText, timestamp, owner, lastChanged, changeDiary, objProps};
+  tail.Empty();
   ApiCall call(control, status);
   if (!call) return call.result();
   int result = CheckControlAndName(control, schema, false, status);
@@ -140,8 +136,7 @@ extern "C" int ZQGetSchema(ZQControlStruct *control, const char *schema, ZQCompo
     TakeOutput(indexList, r->indexes);
     if (archiveInfo) ArchiveFromWire(&r->archive, archiveInfo);
     if (defaultVui) memcpy(defaultVui, r->defaultVui, sizeof(ZQNameType));
-    TakeChangeInfo(r, helpText, timestamp, owner, lastChanged, changeDiary);
-    TakeOutput(objProps, r->objProps);
+    tail.Take(r);
     return true;
   });
 }
@@ -210,16 +205,8 @@ extern "C" int ZQCreateSchema(ZQControlStruct *control, const char *schema, ZQCo
 
 extern "C" int ZQDeleteSchema(ZQControlStruct *control, const char *schema, uint32_t deleteOption,
                               ZQStatusList *status) {
-  ApiCall call(control, status);
-  if (!call) return call.result();
-  int result = CheckControlAndName(control, schema, false, status);
-  if (result >= ZQRETURN_ERROR) return result;
-  call.Record([&] { RecordDeleteSchemaCall(schema, deleteOption); });
-  ZQDeleteSchemaRequest request{};
-  if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
-  request.schema = const_cast<char *>(schema);
-  request.option = deleteOption;
-  return call.Send(zqschemacalls::kDeleteSchema, &request);
+  return DeleteDefinition<ZQDeleteSchemaRequest, &ZQDeleteSchemaRequest::schema>(
+      control, schema, deleteOption, zqschemacalls::kDeleteSchema, RecordDeleteSchemaCall, status);
 }
 
 extern "C" int ZQGetListSchema(ZQControlStruct *control, ZQTimestamp changedSince, uint32_t schemaType,
@@ -261,8 +248,8 @@ extern "C" int ZQGetMultipleSchemas(ZQControlStruct *control, ZQTimestamp change
                                     ZQTextStringList *changeDiaries, ZQPropListList *objProps,
                                     ZQStatusList *status) {
   EmptyOutputs(existList, schemaNames, compoundSchemas, linkLists, groupLists, subAdminGroups, listFields,
-               sortLists, indexLists, archiveInfos, defaultVuis, helpTexts, timestamps, owners, lastChanged,
-               changeDiaries, objProps);
+               sortLists, indexLists, archiveInfos, defaultVuis);
+  MultipleTail tail(helpTexts, timestamps, owners, lastChanged, changeDiaries, objProps);
   ApiCall call(control, status);
   if (!call) return call.result();
   int result = CheckControl(control, status);
@@ -283,13 +270,10 @@ extern "C" int ZQGetMultipleSchemas(ZQControlStruct *control, ZQTimestamp change
   if (nameList) request.names = *nameList;
   request.wanted = Bit(existList, 1) | Bit(schemaNames, 2) | Bit(compoundSchemas, 4) | Bit(groupLists, 8) |
                    Bit(subAdminGroups, 16) | Bit(listFields, 32) | Bit(sortLists, 64) | Bit(indexLists, 128) |
-                   Bit(defaultVuis, 256) | Bit(helpTexts, 512) | Bit(timestamps, 1024) | Bit(owners, 2048) |
-                   Bit(lastChanged, 4096) | Bit(changeDiaries, 8192) | Bit(objProps, 16384) |
-                   Bit(archiveInfos, 32768);
+                   Bit(defaultVuis, 256) | tail.Wanted(512) | Bit(archiveInfos, 32768);
   request.changedSince = changedSince;
   if (schemaTypes) request.schemaTypes = *schemaTypes;
   request.fieldIds = fieldIds;
-  ZQCountedTextList helps{}, diaries{};
   ZQArchiveInfoWireList archives{};
   result = call.Send(zqschemacalls::kGetMultipleSchemas, &request, [&](void *reply, ReplyWords *) {
     auto *r = static_cast<ZQGetMultipleSchemasResult *>(reply);
@@ -303,17 +287,11 @@ extern "C" int ZQGetMultipleSchemas(ZQControlStruct *control, ZQTimestamp change
     TakeOutput(sortLists, r->sortLists);
     TakeOutput(indexLists, r->indexes);
     TakeOutput(defaultVuis, r->defaultVuis);
-    TakeOutput(timestamps, r->timestamps);
-    TakeOutput(owners, r->owners);
-    TakeOutput(lastChanged, r->lastChanged);
-    TakeOutput(objProps, r->objProps);
-    TakeOutput(&helps, r->helpTexts);
-    TakeOutput(&diaries, r->changeDiaries);
+    tail.Take(r);
     TakeOutput(&archives, r->archives);
     return true;
   });
-  TakeTextList(&helps, helpTexts, status);
-  TakeTextList(&diaries, changeDiaries, status);
+  result = tail.Finish(result, status);
   if (archiveInfos && archives.numItems) {
     archiveInfos->items = static_cast<ZQArchiveInfoStruct *>(ZQCalloc(archives.numItems, sizeof(ZQArchiveInfoStruct)));
     if (archiveInfos->items) {

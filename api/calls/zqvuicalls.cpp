@@ -87,11 +87,8 @@ extern "C" int ZQGetVUI(ZQControlStruct *control, const char *schema, ZQInternal
   if (locale) locale[0] = 0;
   if (vuiType) *vuiType = 0;
   if (dispProps) *dispProps = {};
-  if (helpText) *helpText = nullptr;
-  if (timestamp) *timestamp = 0;
-  if (owner) owner[0] = 0;
-  if (lastChanged) lastChanged[0] = 0;
-  if (changeDiary) *changeDiary = nullptr;
+  const ObjectTail tail{helpText, timestamp, owner, lastChanged, changeDiary, nullptr};
+  tail.Empty();
   ApiCall call(control, status);
   if (!call) return call.result();
   int result = CheckControlAndName(control, schema, false, status);
@@ -111,7 +108,7 @@ extern "C" int ZQGetVUI(ZQControlStruct *control, const char *schema, ZQInternal
     if (locale) memcpy(locale, r->locale, sizeof(ZQLocaleType));
     if (vuiType) *vuiType = r->vuiType;
     TakeOutput(dispProps, r->props);
-    TakeChangeInfo(r, helpText, timestamp, owner, lastChanged, changeDiary);
+    tail.Take(r);
     return true;
   });
 }
@@ -203,8 +200,8 @@ extern "C" int ZQGetMultipleVUIs(ZQControlStruct *control, const char *schema, Z
                                  ZQPropListList *dispProps, ZQTextStringList *helpTexts, ZQTimestampList *timestamps,
                                  ZQAccessNameList *owners, ZQAccessNameList *lastChanged,
                                  ZQTextStringList *changeDiaries, ZQStatusList *status) {
-  EmptyOutputs(existList, vuiIds, vuiNames, locales, vuiTypes, dispProps, helpTexts, timestamps, owners, lastChanged,
-               changeDiaries);
+  EmptyOutputs(existList, vuiIds, vuiNames, locales, vuiTypes, dispProps);
+  MultipleTail tail(helpTexts, timestamps, owners, lastChanged, changeDiaries, nullptr);
   ApiCall call(control, status);
   if (!call) return call.result();
   int result = CheckControl(control, status);
@@ -219,10 +216,8 @@ extern "C" int ZQGetMultipleVUIs(ZQControlStruct *control, const char *schema, Z
   request.schema = const_cast<char *>(schema);
   if (wantedIds) request.vuiIds = *wantedIds;
   request.wanted = Bit(vuiIds, 1) | Bit(vuiNames, 2) | Bit(locales, 4) | Bit(vuiTypes, 8) | Bit(dispProps, 16) |
-                   Bit(helpTexts, 32) | Bit(timestamps, 64) | Bit(owners, 128) | Bit(lastChanged, 256) |
-                   Bit(changeDiaries, 512) | Bit(existList, 1024);
+                   tail.Wanted(32) | Bit(existList, 1024);
   request.changedSince = changedSince;
-  ZQCountedTextList helps{}, diaries{};
   ZQLocaleList wireLocales{};
   result = call.Send(zqvuicalls::kGetMultipleVUIs, &request, [&](void *reply, ReplyWords *) {
     auto *r = static_cast<ZQGetMultipleVUIsResult *>(reply);
@@ -231,16 +226,11 @@ extern "C" int ZQGetMultipleVUIs(ZQControlStruct *control, const char *schema, Z
     TakeOutput(vuiNames, r->names);
     TakeOutput(vuiTypes, r->types);
     TakeOutput(dispProps, r->props);
-    TakeOutput(timestamps, r->timestamps);
-    TakeOutput(owners, r->owners);
-    TakeOutput(lastChanged, r->lastChanged);
-    TakeOutput(&helps, r->helpTexts);
-    TakeOutput(&diaries, r->changeDiaries);
+    tail.Take(r);
     TakeOutput(&wireLocales, r->locales);
     return true;
   });
-  TakeTextList(&helps, helpTexts, status);
-  TakeTextList(&diaries, changeDiaries, status);
+  result = tail.Finish(result, status);
   zqvuicalls::TakeLocales(&wireLocales, locales, status);
   int listed = HighestMessageType(status);
   return listed > result ? listed : result;

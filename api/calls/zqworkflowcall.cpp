@@ -36,22 +36,6 @@ void TakeConnects(ZQWorkflowConnectList *out, ZQWorkflowConnectList &received, Z
   TakeOutput(out, received);
 }
 
-void ObjectTail::Empty() const {
-  if (helpText) *helpText = nullptr;
-  if (timestamp) *timestamp = 0;
-  if (owner) owner[0] = 0;
-  if (lastChanged) lastChanged[0] = 0;
-  if (changeDiary) *changeDiary = nullptr;
-  EmptyOutputs(objProps);
-}
-
-int MultipleTail::Finish(int result, ZQStatusList *status) {
-  TakeTextList(&helps_, helpTexts_, status);
-  TakeTextList(&diaries_, changeDiaries_, status);
-  int listed = HighestMessageType(status);
-  return listed > result ? listed : result;
-}
-
 int CheckOrder(uint32_t order, ZQStatusList *status) {
   return order > ZQMAX_WORKFLOW_ORDER ? AddStatus(status, ZQRETURN_ERROR, ZQERR_BAD_ORDER, nullptr) : 0;
 }
@@ -78,20 +62,6 @@ int CheckOwnerAndProps(const char *owner, ZQPropList *props, ZQStatusList *statu
   if (owner && (r = CheckAccessName(owner, true, status)) >= ZQRETURN_ERROR) return r;
   if (props && props->numItems && (r = CheckPropList(props, true, status)) >= ZQRETURN_ERROR) return r;
   return r;
-}
-
-int DeleteWorkflowObject(ZQControlStruct *control, const char *name, uint32_t option, const ServerCall &server,
-                         void (*record)(const char *, uint32_t), ZQStatusList *status) {
-  ApiCall call(control, status);
-  if (!call) return call.result();
-  int result = CheckControlAndName(control, name, false, status);
-  if (result >= ZQRETURN_ERROR) return result;
-  call.Record([&] { record(name, option); });
-  ZQNameRequest request{};
-  if ((result = call.Prepare(kMainClass, &request.control)) > ZQRETURN_WARNING) return result;
-  request.name = const_cast<char *>(name);
-  request.option = option;
-  return call.Send(server, &request);
 }
 
 int GetListWorkflowObjects(ZQControlStruct *control, const char *schema, ZQTimestamp changedSince,

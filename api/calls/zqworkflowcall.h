@@ -1,13 +1,15 @@
 // zqworkflowcall.h: what the filter, active link and escalation calls
 // share: the attachment (the forms an object is attached to) as it travels
-// and as it comes back, the checks of the parts their set and create calls
-// send, and the delete and list calls, which differ only in their
-// procedure.
+// and as it comes back, the checks and filling of the parts their set and
+// create calls send, the get of one and of several objects, and the list
+// call, which differs only in its procedure.
 #pragma once
 
 #include "zqcallbase.h"
+#include "zqcheck.h"
 #include "zqdefcall.h"
 #include "zqworkflow.h"
+#include "../wire/zqxdrworkflow.h"
 
 // The attachment as it travels: a copy of the caller's whose form names
 // are counted texts, released with its wire coding when the call ends. An
@@ -45,63 +47,97 @@ int CheckOwnerAndProps(const char *owner, ZQPropList *props, ZQStatusList *statu
 // Whether an attachment counts as a part to change.
 inline bool ConnectGiven(const ZQWorkflowConnectStruct *connect) { return connect && connect->type != 0; }
 
-// The outputs every get of one object ends with: emptied before the call,
-// taken from the reply's members of the same names.
-struct ObjectTail {
-  char **helpText;
-  ZQTimestamp *timestamp;
-  char *owner, *lastChanged;
-  char **changeDiary;
-  ZQPropList *objProps;
+// The parts every kind's set and create send after those of its own kind,
+// checked after them in the order the server expects (the kind checks its
+// action lists with checkActions(list, isElse, status)) and filled into
+// the request's members of the same names: a part not given travels
+// empty, an enable not given as 1.
+template <typename ActionList>
+struct WorkflowParts {
+  uint32_t *enable;
+  ZQQualifierStruct *query;
+  ActionList *ifs, *elses;
+  const char *helpText, *owner, *changeDiary;
+  ZQPropList *props;
 
-  void Empty() const;
-  template <typename Reply>
-  void Take(Reply *r) const {
-    TakeChangeInfo(r, helpText, timestamp, owner, lastChanged, changeDiary);
-    TakeOutput(objProps, r->objProps);
+  template <typename CheckActions>
+  int Check(bool create, CheckActions checkActions, ZQStatusList *status) const {
+    int r = 0;
+    if ((r = CheckEnable(enable, status)) >= ZQRETURN_ERROR) return r;
+    if ((r = CheckQualifier(query, true, status)) >= ZQRETURN_ERROR) return r;
+    if ((create || ifs) && (r = checkActions(ifs, false, status)) >= ZQRETURN_ERROR) return r;
+    if (elses && elses->numItems && (r = checkActions(elses, true, status)) >= ZQRETURN_ERROR) return r;
+    return CheckOwnerAndProps(owner, props, status);
+  }
+  template <typename Request>
+  void Fill(const ConnectOnWire &connect, Request *r) const {
+    r->schemas = connect.get();
+    r->enable = enable ? *enable : 1;
+    if (query) r->query = *query;
+    if (ifs) r->actions = *ifs;
+    if (elses) r->elseActions = *elses;
+    r->helpText = const_cast<char *>(helpText);
+    r->owner = const_cast<char *>(owner);
+    r->changeDiary = const_cast<char *>(changeDiary);
+    if (props) r->objProps = *props;
   }
 };
 
-// The lists every get of several objects ends with, and the end of such a
-// call: the received texts handed out as text arrays, the result the
-// highest of the step's and the status list's.
-class MultipleTail {
- public:
-  MultipleTail(ZQTextStringList *helpTexts, ZQTimestampList *timestamps, ZQAccessNameList *owners,
-               ZQAccessNameList *lastChanged, ZQTextStringList *changeDiaries, ZQPropListList *objProps)
-      : helpTexts_(helpTexts), timestamps_(timestamps), owners_(owners), lastChanged_(lastChanged),
-        changeDiaries_(changeDiaries), objProps_(objProps) {
-    EmptyOutputs(helpTexts, timestamps, owners, lastChanged, changeDiaries, objProps);
-  }
-  // The wanted bit of the first of these lists; the others follow it.
-  uint32_t Wanted(uint32_t first) const {
-    return Bit(helpTexts_, first) | Bit(timestamps_, first << 1) | Bit(owners_, first << 2) |
-           Bit(lastChanged_, first << 3) | Bit(changeDiaries_, first << 4) | Bit(objProps_, first << 5);
-  }
-  template <typename Reply>
-  void Take(Reply *r) {
-    TakeOutput(&helps_, r->helpTexts);
-    TakeOutput(timestamps_, r->timestamps);
-    TakeOutput(owners_, r->owners);
-    TakeOutput(lastChanged_, r->lastChanged);
-    TakeOutput(&diaries_, r->changeDiaries);
-    TakeOutput(objProps_, r->objProps);
-  }
-  int Finish(int result, ZQStatusList *status);
+// The get of one object: the kind's own outputs are emptied by its caller
+// and taken from the reply by take(reply); the tail is emptied and taken
+// here. The result is the highest of the step's and the status list's.
+template <typename Reply, typename Recorder, typename Printer, typename Take>
+int GetWorkflowObject(ZQControlStruct *control, const char *name, uint32_t wanted, const ObjectTail &tail,
+                      const ServerCall &server, Recorder record, Printer print, Take take, ZQStatusList *status) {
+  tail.Empty();
+  ApiCall call(control, status);
+  if (!call) return call.result();
+  int result = CheckControlAndName(control, name, false, status);
+  if (result >= ZQRETURN_ERROR) return result;
+  call.Record(record, print);
+  ZQObjectGetRequest request{};
+  if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
+  request.name = const_cast<char *>(name);
+  request.wanted = wanted;
+  result = call.Send(server, &request, [&](void *reply, ReplyWords *) {
+    auto *r = static_cast<Reply *>(reply);
+    take(r);
+    tail.Take(r);
+    return true;
+  });
+  int listed = HighestMessageType(status);
+  return listed > result ? listed : result;
+}
 
- private:
-  ZQTextStringList *helpTexts_;
-  ZQTimestampList *timestamps_;
-  ZQAccessNameList *owners_, *lastChanged_;
-  ZQTextStringList *changeDiaries_;
-  ZQPropListList *objProps_;
-  ZQCountedTextList helps_{}, diaries_{};
-};
+// The get of several objects by name (all when names is empty), built as
+// the get of one: the kind's own lists are emptied by its caller and
+// taken by take(reply), the tail's here.
+template <typename Reply, typename Recorder, typename Printer, typename Take>
+int GetMultipleWorkflowObjects(ZQControlStruct *control, ZQTimestamp changedSince, ZQNameList *names,
+                               uint32_t wanted, MultipleTail &tail, const ServerCall &server, Recorder record,
+                               Printer print, Take take, ZQStatusList *status) {
+  ApiCall call(control, status);
+  if (!call) return call.result();
+  int result = CheckControl(control, status);
+  if (result >= ZQRETURN_ERROR) return result;
+  if (names && names->numItems && (result = CheckNameList(names, true, status)) >= ZQRETURN_ERROR) return result;
+  call.Record(record, print);
+  ZQMultipleGetRequest request{};
+  if ((result = call.Prepare(kFastClass, &request.control)) > ZQRETURN_WARNING) return result;
+  if (names) request.names = *names;
+  request.wanted = wanted;
+  request.changedSince = changedSince;
+  result = call.Send(server, &request, [&](void *reply, ReplyWords *) {
+    auto *r = static_cast<Reply *>(reply);
+    take(r);
+    tail.Take(r);
+    return true;
+  });
+  return tail.Finish(result, status);
+}
 
-// Delete and list by procedure, each recorded by its kind's recorder; the
-// list's result block prints the names under the label.
-int DeleteWorkflowObject(ZQControlStruct *control, const char *name, uint32_t option, const ServerCall &server,
-                         void (*record)(const char *, uint32_t), ZQStatusList *status);
+// The list by procedure, recorded by its kind's recorder; the result block
+// prints the names under the label.
 int GetListWorkflowObjects(ZQControlStruct *control, const char *schema, ZQTimestamp changedSince,
                            ZQPropList *props, ZQNameList *names, const ServerCall &server,
                            void (*record)(const char *, ZQTimestamp), const char *label, ZQStatusList *status);

@@ -11,9 +11,13 @@
 #include <atomic>
 #include <mutex>
 
+#include "zqlanguage.h"
 #include "zqstatus.h"
 
 namespace {
+
+// The most of the language setting a catalog's file name takes.
+constexpr size_t kCatalogLanguageChars = 14;
 
 std::mutex catalogLock;
 std::atomic<HMODULE> catalogLibrary{nullptr};
@@ -39,9 +43,8 @@ std::vector<std::string> CatalogFileNames(const char *catalogName, const char *l
 int OpenCatalog(const char *catalogName) {
   std::lock_guard<std::mutex> hold(catalogLock);
   if (catalogLibrary.load()) return 0;
-  char language[15] = "";
-  GetProfileStringA("intl", "sLanguage", "", language, sizeof language);
-  for (const std::string &file : CatalogFileNames(catalogName, language)) {
+  const std::string language = ClientLanguage(kCatalogLanguageChars);
+  for (const std::string &file : CatalogFileNames(catalogName, language.c_str())) {
     if (HMODULE library = LoadCatalog(file)) {
       catalogLibrary.store(library);
       return 0;

@@ -11,9 +11,11 @@
 
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "zqheap.h"
 #include "zqkeys.h"
+#include "zqlanguage.h"
 #include "zqprofile.h"
 #include "zqserver.h"
 #include "zqstatus.h"
@@ -36,13 +38,9 @@ void Copy(char *to, const char *from, size_t count) {
 // English and C locales are the server's default: they travel as none.
 void FillLocale(ApiSession &session, ZQControlStruct *control) {
   if (!control->locale[0]) {
-    char language[ZQ_MAX_LOCALE_SIZE + 1] = "";
-    GetProfileStringA("intl", "sLanguage", "", language, sizeof language);
-    if (strcmp(language, "enu") == 0 || strcmp(language, "ENU") == 0 ||
-        strstr(language, "English") || strstr(language, "en_US") || strcmp(language, "C") == 0 ||
-        strcmp(language, "c") == 0)
-      language[0] = '\0';
-    Copy(control->locale, language, ZQ_MAX_LOCALE_SIZE);
+    std::string language = ClientLanguage(ZQ_MAX_LOCALE_SIZE);
+    if (IsServerDefaultLanguage(language.c_str()) || language == "C" || language == "c") language.clear();
+    Copy(control->locale, language.c_str(), ZQ_MAX_LOCALE_SIZE);
   }
   char name[ZQ_MAX_LOCALE_SIZE + 1];
   Copy(name, control->locale, ZQ_MAX_LOCALE_SIZE);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "languagesetting.h"
 #include "logfiles.h"
 #include "stateapi.h"
 
@@ -35,20 +36,6 @@ std::string LocalAddress() {
   auto *a = reinterpret_cast<const unsigned char *>(found->h_addr_list[0]);
   return std::to_string(a[0]) + "." + std::to_string(a[1]) + "." + std::to_string(a[2]) + "." + std::to_string(a[3]);
 }
-
-// Sets the Windows language setting for a test and puts the old one back.
-class LanguageSetting {
- public:
-  LanguageSetting() {
-    old_.resize(128);
-    old_.resize(GetProfileStringA("intl", "sLanguage", "\x01", &old_[0], 128));
-  }
-  ~LanguageSetting() { WriteProfileStringA("intl", "sLanguage", old_ == "\x01" ? nullptr : old_.c_str()); }
-  void Set(const char *value) { WriteProfileStringA("intl", "sLanguage", value); }
-
- private:
-  std::string old_;
-};
 
 class AlertCallsTest : public StateApiTest {
  protected:
@@ -165,19 +152,27 @@ TEST_F(AlertCallsTest, LanguageTravelsInTheSecondLocalizationText) {
   StartAlerts();
   strcpy(control_.localeText2, "L2");
   LanguageSetting setting;
-  static const struct {
-    const char *setting, *sent;
+  const std::string long65 = std::string(60, 'x') + "deuts", longJapanese = "jpn" + std::string(70, 'y');
+  const struct {
+    const char *setting;
+    std::string sent;
   } kCases[] = {
-      {"ENU", "-"},        {"enu", "-"},         {"English (United States)", "-"}, {"en_US", "-"},
-      {"", "-"},           {"jpn", "jpn;SJIS"},  {"JPN", "JPN;SJIS"},          {"ja_JP", "ja_JP;SJIS"},
-      {"Japanese", "Japanese;SJIS"}, {"deu", "deu"}, {"Enu", "Enu"},
+      {"ENU", "-"}, {"enu", "-"}, {"English (United States)", "-"}, {"English_United States", "-"},
+      {"en_US", "-"}, {"en_US.UTF-8", "-"}, {"", "-"}, {nullptr, "-"},
+      {"jpn", "jpn;SJIS"}, {"JPN", "JPN;SJIS"}, {"ja_JP", "ja_JP;SJIS"}, {"Japanese", "Japanese;SJIS"},
+      {"Ninja", "Ninja;SJIS"}, {"deu", "deu"}, {"Enu", "Enu"}, {"en", "en"}, {"english", "english"},
+      // C is not English here: it travels as it stands.
+      {"C", "C"}, {"c", "c"},
+      // At most 64 characters of the setting, then the code set.
+      {long65.c_str(), long65.substr(0, 64)},
+      {longJapanese.c_str(), longJapanese.substr(0, 64) + ";SJIS"},
   };
   for (const auto &c : kCases) {
-    SCOPED_TRACE(c.setting);
+    SCOPED_TRACE(c.setting ? c.setting : "(no setting)");
     setting.Set(c.setting);
     ASSERT_EQ(ZQRegisterForAlerts(&control_, 5001, 0, &status_), 0) << status_.First();
     std::string line = Output("102 ").back();
-    std::string tail = std::string(" language ") + c.sent;
+    std::string tail = " language " + c.sent;
     ASSERT_GE(line.size(), tail.size());
     EXPECT_EQ(line.substr(line.size() - tail.size()), tail);
   }

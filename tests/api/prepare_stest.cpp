@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "../server/test_server.h"
+#include "languagesetting.h"
 #include "sessionreplies.h"
 #include "zqapi.h"
 #include "zqdispatch.h"
@@ -86,6 +88,40 @@ TEST_F(PrepareTest, LoginsPerPasswordProfileAndLogoutOfEach) {
   ASSERT_NE(at, std::string::npos);
   std::string line = log.substr(at, log.find('\n', at) - at);
   EXPECT_EQ(line.substr(line.size() - 8), "0000004e") << line;
+}
+
+// A new login fills an empty locale of the control record from the
+// language setting; English and C travel as none, a locale the caller set
+// stays.
+TEST_F(PrepareTest, EmptyLocaleTakesTheLanguageSetting) {
+  Start("97 reply " + InfoReply({{ZQSERVER_INFO_SECURITY_POLICY, Integer(2)}}) + "\n36 reply " + InfoReply({}) +
+        "\n");
+  LanguageSetting setting;
+  const std::string long70(70, 'z');
+  const struct {
+    const char *setting, *given;
+    std::string locale;
+  } kCases[] = {
+      // English and C travel as none.
+      {"enu", "", ""}, {"ENU", "", ""}, {"English_United States", "", ""}, {"en_US", "", ""},
+      {"C", "", ""}, {"c", "", ""}, {"", "", ""}, {nullptr, "", ""},
+      // Any other language as it stands, at most as long as the locale.
+      {"Enu", "", "Enu"}, {"ja_JP", "", "ja_JP"}, {"jpn", "", "jpn"}, {"deu", "", "deu"},
+      {long70.c_str(), "", long70.substr(0, ZQ_MAX_LOCALE_SIZE)},
+      // A locale the caller set stays.
+      {"jpn", "de_DE", "de_DE"},
+  };
+  int login = 0;
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(std::string(c.setting ? c.setting : "(no setting)") + " / " + c.given);
+    setting.Set(c.setting);
+    strcpy(control_.locale, c.given);
+    // Each password is a login of its own, made afresh.
+    snprintf(control_.password, sizeof control_.password, "word%d", ++login);
+    ZQControlPart part{};
+    ASSERT_EQ(Prepare(&control_, kFastClass, &part, &status_), ZQRETURN_OK) << status_.First();
+    EXPECT_EQ(control_.locale, c.locale);
+  }
 }
 
 TEST_F(PrepareTest, PasswordTravelsScrambledAndDiffersByOperationTime) {

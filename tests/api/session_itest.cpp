@@ -125,6 +125,11 @@ TEST(CatalogFiles, LanguageFallBacks) {
       {"zqsystem.cat", "deu", {"zqcatalog_deu.dll", "zqcatalog_de.dll", "zqcatalog_eng.dll"}},
       {"zqsystem.cat", "enu", {"zqcatalog_eng.dll", "zqcatalog_en.dll", "zqcatalog_eng.dll"}},
       {"zqsystem.cat", "CHS", {"zqcatalog_CHS.dll", "zqcatalog_ZH.dll", "zqcatalog_eng.dll"}},
+      {"zqsystem.cat", "ENU", {"zqcatalog_ENU.dll", "zqcatalog_EN.dll", "zqcatalog_eng.dll"}},
+      {"zqsystem.cat", "English_United", {"zqcatalog_English_United.dll", "zqcatalog_En.dll", "zqcatalog_eng.dll"}},
+      {"zqsystem.cat", "ja_JP", {"zqcatalog_ja_JP.dll", "zqcatalog_ja.dll", "zqcatalog_eng.dll"}},
+      {"zqsystem.cat", "jpn", {"zqcatalog_jpn.dll", "zqcatalog_jp.dll", "zqcatalog_eng.dll"}},
+      {"zqsystem.cat", "C", {"zqcatalog_C.dll", "zqcatalog_C.dll", "zqcatalog_eng.dll"}},
       {"zqsystem.cat", "", {"zqcatalog_.dll", "zqcatalog_.dll", "zqcatalog_eng.dll"}},
       {"other.cat", "fra", {"ntcatalog_fra.dll", "ntcatalog_fr.dll", "ntcatalog_eng.dll"}},
   };

@@ -13,6 +13,7 @@
 #include "../api/statescript.h"
 #include "../server/test_server.h"
 #include "isamconn.h"
+#include "languagesetting.h"
 #include "odbclastmsg.h"
 #include "odbcmsg.h"
 #include "odbcsql.h"
@@ -98,15 +99,24 @@ TEST_F(IsamTest, LoginRules) {
 }
 
 TEST_F(IsamTest, LanguageFromVersionFour) {
-  char language[65] = {};
-  GetProfileStringA("intl", "sLanguage", "", language, sizeof language);
-  for (const char *version : {"3.9", "4.0"}) {
-    SCOPED_TRACE(version);
-    Start(version);
-    IsamConnection *c = nullptr;
-    ASSERT_EQ(Open(true, &c), 0);
-    EXPECT_STREQ(c->control.locale, version[0] == '3' ? "" : language);
-    EXPECT_EQ(c->control.sessionId, driver_.sessionId);
+  LanguageSetting setting;
+  const std::string long70(70, 'z');
+  const struct {
+    const char *version, *setting;
+    std::string locale;
+  } kCases[] = {
+      {"3.9", "deu", ""}, {"4.0", "deu", "deu"}, {"4.0", nullptr, ""},
+      // The driver sends English as it stands, and at most 64 characters.
+      {"4.0", "enu", "enu"}, {"4.0", long70.c_str(), long70.substr(0, 64)},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(std::string(c.version) + " / " + (c.setting ? c.setting : "(no setting)"));
+    setting.Set(c.setting);
+    Start(c.version);
+    IsamConnection *connection = nullptr;
+    ASSERT_EQ(Open(true, &connection), 0);
+    EXPECT_EQ(connection->control.locale, c.locale);
+    EXPECT_EQ(connection->control.sessionId, driver_.sessionId);
     TearDown();
     open_.clear();
   }
