@@ -45,6 +45,37 @@ void CopyOut(char* out, const CGNString& text, size_t size) {
   out[size - 1] = 0;
 }
 
+// The first network adapter's address in hex, or nothing: read once a
+// process (loading the helper library and listing the adapters is slow,
+// and every login asks twice).
+const std::string& AdapterAddress() {
+  static const std::string address = [] {
+    std::string hex;
+    using GetAdaptersInfoFn = DWORD(WINAPI*)(PIP_ADAPTER_INFO, PULONG);
+    if (HMODULE lib = LoadLibraryA("Iphlpapi.dll")) {
+      if (auto fn = reinterpret_cast<GetAdaptersInfoFn>(GetProcAddress(lib, "GetAdaptersInfo"))) {
+        ULONG size = 0;
+        fn(nullptr, &size);
+        // Without room for one adapter record there is no address to read.
+        if (size >= sizeof(IP_ADAPTER_INFO)) {
+          if (void* block = calloc(1, size)) {
+            fn(static_cast<PIP_ADAPTER_INFO>(block), &size);
+            const BYTE* addr = static_cast<PIP_ADAPTER_INFO>(block)->Address;
+            char text[13];
+            snprintf(text, sizeof text, "%02X%02X%02X%02X%02X%02X", addr[0], addr[1], addr[2], addr[3], addr[4],
+                     addr[5]);
+            hex = text;
+            free(block);
+          }
+        }
+      }
+      FreeLibrary(lib);
+    }
+    return hex;
+  }();
+  return address;
+}
+
 }  // namespace
 
 unsigned char CAppEnv::GetListOfUsers(CGNStringList& users, CGNStringList& homes) {
@@ -310,26 +341,7 @@ unsigned char CAppEnv::SetLastSyncServer(CGNString& text) {
 }
 
 unsigned long CAppEnv::GetZQIniPasswordSeed(char* text) {
-  std::string seed;
-  using GetAdaptersInfoFn = DWORD(WINAPI*)(PIP_ADAPTER_INFO, PULONG);
-  if (HMODULE lib = LoadLibraryA("Iphlpapi.dll")) {
-    if (auto fn = reinterpret_cast<GetAdaptersInfoFn>(GetProcAddress(lib, "GetAdaptersInfo"))) {
-      ULONG size = 0;
-      fn(nullptr, &size);
-      // Without room for one adapter record there is no address to read.
-      if (size >= sizeof(IP_ADAPTER_INFO)) {
-        if (void* block = calloc(1, size)) {
-          fn(static_cast<PIP_ADAPTER_INFO>(block), &size);
-          const BYTE* addr = static_cast<PIP_ADAPTER_INFO>(block)->Address;
-          char hex[13];
-          snprintf(hex, sizeof hex, "%02X%02X%02X%02X%02X%02X", addr[0], addr[1], addr[2], addr[3], addr[4], addr[5]);
-          seed = hex;
-          free(block);
-        }
-      }
-    }
-    FreeLibrary(lib);
-  }
+  std::string seed = AdapterAddress();
   seed += ClientGetOSUserName().str();
   if (text) seed += text;
   uint32_t sum = 0;
