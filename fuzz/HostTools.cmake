@@ -33,9 +33,10 @@ target_compile_features(zq_fuzz_records PUBLIC cxx_std_20)
 target_include_directories(zq_fuzz_records PUBLIC ${CMAKE_SOURCE_DIR}/api/include
   PRIVATE ${CMAKE_SOURCE_DIR}/api/records)
 target_compile_options(zq_fuzz_records PRIVATE ${zq_fuzz_lib_flags})
-# The same for the benchmarks, without the sanitizers (as zq_bench_mb_api).
+# The same for the benchmarks, without the sanitizers (as zq_bench_mb_api);
+# built only for them (tools/bench.sh), not by the test command.
 if(NOT ZQ_FUZZ AND NOT ZQ_FUZZ_COVERAGE)
-  add_library(zq_bench_records STATIC ${zq_fuzz_free_sources} ${CMAKE_SOURCE_DIR}/api/records/zqheap.cpp)
+  add_library(zq_bench_records STATIC EXCLUDE_FROM_ALL ${zq_fuzz_free_sources} ${CMAKE_SOURCE_DIR}/api/records/zqheap.cpp)
   target_compile_features(zq_bench_records PUBLIC cxx_std_20)
   target_include_directories(zq_bench_records PUBLIC ${CMAKE_SOURCE_DIR}/api/include
     PRIVATE ${CMAKE_SOURCE_DIR}/api/records)
@@ -176,6 +177,7 @@ target_compile_options(zq_fuzz_mb_common PRIVATE ${zq_fuzz_lib_flags})
 target_compile_options(zq_fuzz_mb_api PRIVATE ${zq_fuzz_lib_flags})
 target_compile_definitions(zq_fuzz_mb_api PRIVATE MB_API_BUILD)
 if(TARGET zq_bench_mb_api)
+  set_target_properties(zq_bench_mb_api PROPERTIES EXCLUDE_FROM_ALL ON)
   target_compile_options(zq_bench_mb_api PRIVATE -O2)
   target_compile_definitions(zq_bench_mb_api PRIVATE MB_API_BUILD)
 endif()
