@@ -9,8 +9,8 @@
 // rows). The goals: 10,000 rows within 2x of the raw call, 100,000 within
 // 3x, the working set within twice the raw call's growth. Then, at 10,000,
 // a header click on the integer column (the typed comparison of the
-// returned values) against a plain integer sort of the same list control by
-// its item data, within 2x.
+// returned values), ascending and descending in turn, against a plain
+// integer sort of the same list control by its item data, within 2x.
 //   tools/bench.sh, or: source tools/wine-env.sh; zq_start_wine;
 //   wine build/win/bin/resultsview_bench.exe [rows]
 #include <winsock2.h>
@@ -75,10 +75,11 @@ std::string Fixture(int n)
 
 // Each row's item data is its entry; the entries' integers by entry.
 std::vector<int> g_integers;
-int CALLBACK CompareIntegers(LPARAM a, LPARAM b, LPARAM)
+// The sort's lParam is 1 for ascending, -1 for descending.
+int CALLBACK CompareIntegers(LPARAM a, LPARAM b, LPARAM sign)
 {
   const int x = g_integers[size_t(a)], y = g_integers[size_t(b)];
-  return x < y ? -1 : (x > y ? 1 : 0);
+  return int(sign) * (x < y ? -1 : (x > y ? 1 : 0));
 }
 
 void Paint(HWND wnd)
@@ -214,15 +215,21 @@ bool RunSize(int n, bool bSort)
 
   bool sorted = true;
   if (bSort) {
+    // Header clicks on the integer column, ascending and descending in
+    // turn, each painted.
     CQueryResultsList& list = view->GetList();
-    const double t0 = Now();
-    list.OnHeaderClick(kIntegerColumn);
-    Paint(top.m_hWnd);
-    const double header = Now() - t0;
-    sorted = atoi(list.GetItemText(0, kIntegerColumn)) <= atoi(list.GetItemText(1, kIntegerColumn));
+    std::vector<double> header, plain;
+    for (int run = 0; run < kRuns; run++) {
+      const double t0 = Now();
+      list.OnHeaderClick(kIntegerColumn);
+      Paint(top.m_hWnd);
+      header.push_back((Now() - t0) * 1e3);
+      const int first = atoi(list.GetItemText(0, kIntegerColumn)), second = atoi(list.GetItemText(1, kIntegerColumn));
+      sorted = sorted && (list.IsDescending() ? first >= second : first <= second);
+    }
 
     // The baseline: a plain report list of the same rows, each row's item
-    // data its entry, sorted by the entries' integers.
+    // data its entry, sorted by the entries' integers in the same turns.
     g_integers.clear();
     for (int i = 0; i < n; i++)
       g_integers.push_back(doc.GetValues().GetItem(i)->GetValues().GetItem(kIntegerColumn)->GetValue().GetInteger());
@@ -244,13 +251,17 @@ bool RunSize(int n, bool bSort)
       ListView_InsertItem(plainList, &item);
     }
     Paint(top.m_hWnd);
-    const double t1 = Now();
-    ListView_SortItems(plainList, CompareIntegers, 0);
-    Paint(top.m_hWnd);
-    const double plain = Now() - t1;
-    printf("  plain integer SortItems (baseline)      %9.1f ms\n", plain * 1e3);
-    printf("  integer header sort                     %9.1f ms%s\n", header * 1e3, sorted ? "" : "  NOT SORTED");
-    g_report.Figure("integer header sort (one run)", "plain integer SortItems", header / plain, header / plain, 2);
+    for (int run = 0; run < kRuns; run++) {
+      const double t1 = Now();
+      ListView_SortItems(plainList, CompareIntegers, run % 2 ? -1 : 1);
+      Paint(top.m_hWnd);
+      plain.push_back((Now() - t1) * 1e3);
+    }
+    const BenchRuns h = BenchRunsOf(header), b = BenchRunsOf(plain);
+    printf("  plain integer SortItems (baseline)      %9.1f / %9.1f ms\n", b.min, b.median);
+    printf("  integer header sort                     %9.1f / %9.1f ms%s\n", h.min, h.median,
+           sorted ? "" : "  NOT SORTED");
+    g_report.Ratio("integer header sort", "plain integer SortItems", h, b, 2.0);
     fflush(stdout);
   }
   top.DestroyWindow();
