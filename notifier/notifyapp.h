@@ -96,7 +96,9 @@ class CNotifierApp : public CWinApp, public CNotifierAlertTarget {
   // its owner) is topmost, a box is topmost too, so that it shows over it.
   int DoMessageBox(const char* prompt, UINT type, UINT help_id) override;
   // Hands on the alerts the listener's thread has queued (posted to the
-  // main window as WM_ALERT_RECEIVED).
+  // main window as WM_ALERT_RECEIVED). The tip and the status text are
+  // set once for all of them: each costs the shell or a repaint, and a
+  // burst of alerts would otherwise keep the window busy long after it.
   void HandOnAlerts();
   CNotificationPopup* GetPopup() const { return m_pPopup.get(); }
 
@@ -128,6 +130,8 @@ class CNotifierApp : public CWinApp, public CNotifierAlertTarget {
   void ApplyRestingIcon();
   void SetTrayIcon(UINT iconId);
   void SetTrayTip(const char* tip);
+  // The tip of string 2049 with the alert counter.
+  void ShowNewAlertTip();
   UINT GetTrayIconId() const { return m_nTrayIconId; }
   const char* GetTrayTip() const { return m_trayIcon.szTip; }
 
@@ -153,6 +157,7 @@ class CNotifierApp : public CWinApp, public CNotifierAlertTarget {
   int m_bDisplaySummary = 0;
   int m_bDisabled = 0;
   int32_t m_nAlertCount = 0;  // the number in the tip
+  int m_nHandingOn = 0;  // the tip and the count wait for the batch's end
   int m_nListenPort = 0;
   int m_bUsingPrefServer = 0;
   int m_bStartVisible = 0;

@@ -54,9 +54,7 @@ void CNotifierApp::DispatchAlert(const CDecodedAlert& alert, const CNotifierServ
 
 void CNotifierApp::OnAlert(const CNotification& alert, const char* recordName) {
   ++m_nAlertCount;
-  CString tip;
-  tip.Format(LoadText(IDS_ALERT_TIP_NEW), int(m_nAlertCount));
-  SetTrayTip(tip);
+  if (!m_nHandingOn) ShowNewAlertTip();
   if (CMainFrame* frame = MainFrame()) {
     frame->CountNewAlert(recordName);
     if (m_bFlash && ::IsIconic(frame->m_hWnd)) frame->SetFlashing(TRUE);
@@ -71,11 +69,24 @@ void CNotifierApp::OnAlert(const CNotification& alert, const char* recordName) {
       if (!m_pPopup->IsShowing() && !m_bPopupPosted) m_bPopupPosted = frame->PostMessage(WM_ALERT_POPUP) != FALSE;
     }
   }
-  ShowAlertCount();
+  if (!m_nHandingOn) ShowAlertCount();
+}
+
+void CNotifierApp::ShowNewAlertTip() {
+  CString tip;
+  tip.Format(LoadText(IDS_ALERT_TIP_NEW), int(m_nAlertCount));
+  SetTrayTip(tip);
 }
 
 void CNotifierApp::HandOnAlerts() {
-  if (m_pListener) m_pListener->HandOn(*this);
+  if (!m_pListener) return;
+  // A box of an alert's process run hands on what comes meanwhile itself.
+  const int32_t before = m_nAlertCount;
+  ++m_nHandingOn;
+  m_pListener->HandOn(*this);
+  if (--m_nHandingOn > 0 || m_nAlertCount == before) return;
+  ShowNewAlertTip();
+  ShowAlertCount();
 }
 
 void CNotifierApp::RunPopup() {

@@ -34,14 +34,22 @@ void CNotifierReceiver::Run(int port) {
   while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
     DispatchMessageA(&msg);
     m_nConnections = listener.GetConnections().GetCount();
+    // A message the window's queue refused is posted again (the listener's
+    // timer brings this loop round): no alert waits unseen.
+    std::lock_guard<std::mutex> hold(m_lock);
+    PostIfWaiting();
   }
+}
+
+void CNotifierReceiver::PostIfWaiting() {
+  // One message while alerts wait: a burst does not flood the window.
+  if (!m_bPosted && !m_queue.empty()) m_bPosted = PostMessageA(m_hWindow, m_nMessage, 0, 0) != FALSE;
 }
 
 void CNotifierReceiver::DispatchAlert(const CDecodedAlert& alert, const CNotifierServerInfo& record) {
   std::lock_guard<std::mutex> hold(m_lock);
   m_queue.emplace_back(alert, record);
-  // One message while alerts wait: a burst does not flood the window.
-  if (!m_bPosted) m_bPosted = PostMessageA(m_hWindow, m_nMessage, 0, 0) != FALSE;
+  PostIfWaiting();
 }
 
 void CNotifierReceiver::HandOn(CNotifierAlertTarget& target) {

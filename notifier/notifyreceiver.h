@@ -44,6 +44,9 @@ class CNotifierReceiver : public CNotifierAlertTarget {
 
  private:
   void Run(int port);
+  // Posts the window's message when alerts wait and none is posted; the
+  // lock held.
+  void PostIfWaiting();
 
   std::shared_ptr<CNotifierServerInfoList> m_pRecords;
   HWND m_hWindow;

@@ -87,6 +87,10 @@ void CALLBACK CNotifierAsyncSocket::LateTick(HWND, UINT, UINT_PTR id, DWORD) {
 }
 
 void CNotifierAsyncSocket::DropLateConnections() {
+  // The accept notification is not relied on alone: whatever the system
+  // queued and no notification announced is taken here.
+  while (AcceptOne()) {
+  }
   DWORD now = GetTickCount();
   for (int i = m_connections.GetCount() - 1; i >= 0; --i)
     if (now - m_connections.GetAt(i)->m_nAccepted > m_nMessageTimeout) m_connections.RemoveAt(i);
@@ -104,8 +108,12 @@ bool CNotifierAsyncSocket::AcceptOne() {
   auto conn = std::make_unique<CNotifierAsyncSocket>(m_pTarget, this);
   sockaddr_in peer{};
   int length = sizeof peer;
-  // A failed accept (none waiting) leaves nothing behind.
-  if (!Accept(*conn, reinterpret_cast<sockaddr*>(&peer), &length)) return false;
+  // A failed accept leaves nothing behind. A connection that ended before
+  // it was taken is passed over: the next one waits behind it.
+  if (!Accept(*conn, reinterpret_cast<sockaddr*>(&peer), &length)) {
+    const int e = GetLastError();
+    return e == WSAECONNRESET || e == WSAECONNABORTED || e == WSAENOTCONN;
+  }
   conn->m_peerAddress = inet_ntoa(peer.sin_addr);
   // A server sends its message as soon as it is connected: most messages
   // are there whole already, and are answered without waiting for their
@@ -117,8 +125,11 @@ bool CNotifierAsyncSocket::AcceptOne() {
 
 void CNotifierAsyncSocket::OnClose(int error) {
   CAsyncSocket::OnClose(error);
-  // The peer gave up before the message was complete: no answer.
-  if (m_pOwner) m_pOwner->m_connections.Remove(this);
+  // What the peer sent before it closed is read first; a peer that gave up
+  // before its message was complete gets no answer. A notification left
+  // from an earlier socket of the same handle finds nothing to read and
+  // leaves this connection open.
+  if (ReadAvailable() && m_pOwner) m_pOwner->m_connections.Remove(this);
 }
 
 void CNotifierAsyncSocket::OnReceive(int error) {

@@ -80,7 +80,8 @@ class CNotifierAsyncSocket : public CAsyncSocket {
 
  private:
   // Accepts one waiting connection and reads what it has sent; false when
-  // none was waiting.
+  // none was waiting or the listener itself failed (the message-time timer
+  // tries again).
   bool AcceptOne();
   // Reads what has arrived, until the system has no more; true when the
   // connection is done with (its message answered, or dropped).

@@ -72,7 +72,13 @@ BOOL CAsyncSocket::Create(UINT port, int type, long events) {
 
 BOOL CAsyncSocket::Accept(CAsyncSocket& conn, SOCKADDR* address, int* length) {
   SOCKET s = accept(m_hSocket, address, length);
-  if (s == INVALID_SOCKET) return FALSE;
+  if (s == INVALID_SOCKET) {
+    if (WSAGetLastError() == WSAEWOULDBLOCK && m_lEvents & FD_ACCEPT) {
+      AsyncSelect(m_lEvents);
+      WSASetLastError(WSAEWOULDBLOCK);
+    }
+    return FALSE;
+  }
   conn.m_hSocket = s;
   // An accepted socket inherits the listener's selection.
   if (CSocketWnd* w = SocketWnd()) w->sockets[s] = &conn;
@@ -90,6 +96,7 @@ BOOL CAsyncSocket::AsyncSelect(long events) {
   CSocketWnd* w = SocketWnd();
   if (!w || m_hSocket == INVALID_SOCKET) return FALSE;
   w->sockets[m_hSocket] = this;
+  m_lEvents = events;
   return WSAAsyncSelect(m_hSocket, w->m_hWnd, WM_SOCKET_NOTIFY, events) != SOCKET_ERROR;
 }
 

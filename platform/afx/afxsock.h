@@ -14,6 +14,8 @@
 class AFX_API CAsyncSocket {
  public:
   SOCKET m_hSocket = INVALID_SOCKET;
+  // The events notified, as last asked for.
+  long m_lEvents = 0;
 
   CAsyncSocket() = default;
   virtual ~CAsyncSocket();
@@ -27,7 +29,10 @@ class AFX_API CAsyncSocket {
   BOOL Create(UINT port = 0, int type = SOCK_STREAM, long events = FD_READ | FD_ACCEPT | FD_CLOSE);
   BOOL Listen(int backlog = 5) { return listen(m_hSocket, backlog) != SOCKET_ERROR; }
   // Accepts a waiting connection into `conn`, whose notifications come
-  // here too once it asks for them.
+  // here too once it asks for them. When none is waiting (WSAEWOULDBLOCK)
+  // the accept notification is asked for again: Wine re-arms it only on a
+  // successful accept, so a notification that came while a loop emptied the
+  // queue, answered by a failed accept, would otherwise be the last one.
   virtual BOOL Accept(CAsyncSocket& conn, SOCKADDR* address = nullptr, int* length = nullptr);
   virtual int Receive(void* buffer, int length, int flags = 0) {
     return recv(m_hSocket, static_cast<char*>(buffer), length, flags);

@@ -61,13 +61,6 @@ HWND AnyTopWindow(DWORD pid, const char* cls, bool (*want)(HWND))
   return f.found;
 }
 
-// The alert client's summary window, shown or not: the dialog of the
-// process with a menu.
-HWND AlertSummary(DWORD pid)
-{
-  return AnyTopWindow(pid, "#32770", [](HWND w) { return GetMenu(w) != nullptr; });
-}
-
 // Whether the process still has its main window, hidden: a user client
 // closed while automation clients hold its objects hides and runs on until
 // the last of them lets go.
@@ -100,6 +93,12 @@ bool Launch(const char* program, const std::string& arguments, PROCESS_INFORMATI
 }
 
 }  // namespace
+
+// The dialog of the process with a menu.
+HWND AlertSummary(DWORD pid)
+{
+  return AnyTopWindow(pid, "#32770", [](HWND w) { return GetMenu(w) != nullptr; });
+}
 
 void SetFaultSink(void (*sink)(const std::string&)) { g_sink = sink ? sink : PrintFault; }
 void SetRoadNamer(std::string (*name)()) { g_name = name; }

@@ -113,6 +113,8 @@ INPUT MouseInput(POINT screen, DWORD flags);
 HWND FindTopWindow(DWORD pid, const char* cls, const char* caption);
 HWND WaitForTopWindow(DWORD pid, const char* cls, const char* caption, DWORD ms);
 HWND FindChildWindow(DWORD pid, HWND parent, const char* cls, const char* caption = nullptr);
+// The alert client's summary window, shown or not, or null.
+HWND AlertSummary(DWORD pid);
 // The active window of a main window's MDI area (a form or report
 // window), or null.
 HWND ActiveMdiChild(HWND main);

@@ -59,6 +59,13 @@ class TestServer {
     return StartTwice(version, script, extra_args);
   }
 
+  // Stops the server and starts it again on the same fixture and script,
+  // as a server restarts: its entries as the fixture has them, a new port.
+  bool Restart() {
+    const std::string script = ReadText(dir_ + "/script");
+    return StartTwice(version_, script, extra_args_);
+  }
+
   // The text of a fixture of tests/server/fixtures.
   static std::string Fixture(const std::string &name) {
     const char *src = getenv("ZQ_SOURCE_DIR");
@@ -71,6 +78,8 @@ class TestServer {
   static constexpr DWORD kReadyMs = 120000;
 
   bool StartTwice(unsigned version, const std::string &script, const std::string &extra_args) {
+    version_ = version;
+    extra_args_ = extra_args;
     // Under load a server now and then fails to reach its lifeline and
     // exits before it listens; a second server is tried before giving up.
     for (int attempt = 0; attempt < 2; attempt++)
@@ -232,7 +241,8 @@ class TestServer {
     return static_cast<bool>(f);
   }
 
-  std::string dir_, error_, fixture_;
+  std::string dir_, error_, fixture_, extra_args_;
+  unsigned version_ = 0;
   SOCKET listener_ = INVALID_SOCKET, lifeline_ = INVALID_SOCKET;
   bool winsock_ = false;
   unsigned port_ = 0;
