@@ -24,9 +24,10 @@ foreach(t wire_bench_tirpc wire_bench_zqrpc)
   target_compile_features(${t} PRIVATE cxx_std_20)
   target_compile_options(${t} PRIVATE -O2 -Wno-cast-function-type)
 endforeach()
-# The alert benchmark's servers, natively: a burst of 1,000 alerts to the
-# alert client's listener under Wine (bench/alert_bench_listener.cpp) and
-# to a bare loop there, so that the senders share no process with either.
+# The alert benchmark's servers, natively: bursts larger than the listen
+# queue and a long session of alerts to the alert client's listener under
+# Wine (bench/alert_bench_listener.cpp), the bursts also to a bare loop
+# there, so that the senders share no process with either.
 find_package(Threads REQUIRED)
 add_executable(alert_bench EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/alert_bench.cpp)
 target_compile_features(alert_bench PRIVATE cxx_std_20)

@@ -7,11 +7,13 @@
 // alerts handed on to this thread's window as the program runs it; "bare"
 // is the baseline, a blocking loop on a thread of its own that reads each
 // message whole and answers "ack". Prints "listen PORT MESSAGE" (the alert
-// message to send, in hex) once listening, then "served N" (alerts handed
-// on, or answered by the bare loop) once COUNT were served or nothing came
-// for 30 seconds.
+// message to send, in hex) once listening, then "served N memory BEFORE
+// AFTER" (alerts handed on, or answered by the bare loop; the process's
+// private bytes in KB once listening and once served, 0 for the bare loop)
+// once COUNT were served or nothing came for 30 seconds.
 #include <winsock2.h>
 #include <windows.h>
+#include <psapi.h>
 
 #include <atomic>
 #include <cstdio>
@@ -35,6 +37,17 @@ class CountingTarget : public CNotifierAlertTarget {
   void DispatchAlert(const CDecodedAlert&, const CNotifierServerInfo&) override { ++handed; }
   int handed = 0;
 };
+
+double PrivateKb() {
+  PROCESS_MEMORY_COUNTERS_EX counters{};
+  counters.cb = sizeof counters;
+  if (!GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
+                            sizeof counters))
+    return 0;
+  return counters.PrivateUsage / 1024.0;
+}
+
+double g_memoryBefore = 0, g_memoryAfter = 0;
 
 void Announce(int port, const std::string& message) {
   std::string hex;
@@ -103,6 +116,7 @@ int ClientServer(const std::string& message, int count) {
     CNotifierReceiver listener(records, window, kReceived);
     const int port = listener.Start(0);
     if (!port) return -1;
+    g_memoryBefore = PrivateKb();
     Announce(port, message);
     DWORD lastAlert = GetTickCount();
     while (target.handed < count && GetTickCount() - lastAlert < kQuiet) {
@@ -117,6 +131,7 @@ int ClientServer(const std::string& message, int count) {
         }
       }
     }
+    g_memoryAfter = PrivateKb();
   }
   DestroyWindow(window);
   session.Terminate(status);
@@ -137,7 +152,7 @@ int main(int argc, char** argv) {
                                                               "000000000000001", "127.0.0.1"})));
   const int count = atoi(argv[2]);
   const int served = strcmp(argv[1], "bare") == 0 ? BareServer(message, count) : ClientServer(message, count);
-  printf("served %d\n", served);
+  printf("served %d memory %.0f %.0f\n", served, g_memoryBefore, g_memoryAfter);
   fflush(stdout);
   WSACleanup();
   return served == count ? 0 : 1;
