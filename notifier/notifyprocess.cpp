@@ -124,22 +124,45 @@ void SplitAlertCommand(const char* command, CGNString& program, CGNStringList& p
   if (any) parameters.AddItem(current);
 }
 
-bool RunAlertProcess(const char* command, const CNotification& alert) {
+namespace {
+
+// The file and working folder the command's program is started as: drive,
+// folder, name and the extension's first four characters. Blanks around
+// the command are not part of it.
+void ProgramFile(const char* command, CGNString& file, CGNString& folder, CGNStringList& parameters) {
   CGNString trimmed;
-  CGNString(command).RightTrim(trimmed);
+  CGNString(command).LeftRightTrim(trimmed);
   CGNString program;
-  CGNStringList parameters(10, 10);
   SplitAlertCommand(trimmed, program, parameters);
-  for (int i = 0; i < parameters.GetCount(); ++i)
-    SubstituteAlertKeywords(*parameters.GetItem(i), alert, NotifierApp()->m_user, false);
   char drive[_MAX_DRIVE] = "", dir[_MAX_DIR] = "", name[_MAX_FNAME] = "", ext[_MAX_EXT] = "";
   _splitpath(program, drive, dir, name, ext);
-  ext[4] = '\0';  // the extension's first four characters
-  CGNString folder(drive);
+  ext[4] = '\0';
+  folder = drive;
   folder += dir;
-  CGNString file(folder);
+  file = folder;
   file += name;
   file += ext;
+}
+
+}  // namespace
+
+bool AlertProgramFound(const char* command) {
+  CGNString file, folder;
+  CGNStringList parameters(10, 10);
+  ProgramFile(command, file, folder, parameters);
+  if (!folder.IsEmpty()) return GetFileAttributesA(file) != INVALID_FILE_ATTRIBUTES;
+  // Without a folder the start looks where the system looks for programs:
+  // the system folders and the path among them.
+  char found[MAX_PATH] = "";
+  return SearchPathA(nullptr, file, nullptr, MAX_PATH, found, nullptr) != 0;
+}
+
+bool RunAlertProcess(const char* command, const CNotification& alert) {
+  CGNString file, folder;
+  CGNStringList parameters(10, 10);
+  ProgramFile(command, file, folder, parameters);
+  for (int i = 0; i < parameters.GetCount(); ++i)
+    SubstituteAlertKeywords(*parameters.GetItem(i), alert, NotifierApp()->m_user, false);
   CGNString why;
   if (OSRunAsyncProcess(file, parameters, folder, why)) return true;
   ReportStartFailure(why);

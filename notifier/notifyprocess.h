@@ -22,8 +22,11 @@ void SubstituteAlertKeywords(CGNString& text, const CNotification& alert, const 
 // upper case) and its parameters, which blanks separate and double quotes
 // group.
 void SplitAlertCommand(const char* command, CGNString& program, CGNStringList& parameters);
-// Runs the command for the alert: the program found in the command as
-// written, each parameter with its keywords replaced (unquoted) and passed
+// Whether the command's program exists: the file named, or one of that
+// name where the system looks for programs when it names no folder.
+bool AlertProgramFound(const char* command);
+// Runs the command for the alert (blanks around it ignored): the program
+// found in the command as written, each parameter with its keywords replaced (unquoted) and passed
 // as one argument, started in the program's folder. A start that fails is
 // reported with message 2066; false then.
 bool RunAlertProcess(const char* command, const CNotification& alert);

@@ -151,8 +151,19 @@ void CPrefTwoDlg::OnBrowseSoundFile() {
   OnSoundFileKillFocus();
 }
 
-bool CPrefTwoDlg::KeepMissingFile(const char* path) {
-  return FileExists(path) || AfxMessageBox(IDS_ALERT_FILE_MISSING, MB_YESNO | MB_ICONWARNING) != IDNO;
+bool CPrefTwoDlg::KeepMissingFile(bool found) {
+  if (found) return true;
+  // The focus has gone on already, to the sheet's OK, Apply or Cancel when
+  // one of them was clicked.
+  HWND next = ::GetFocus();
+  char cls[16] = "";
+  if (next) ::GetClassNameA(next, cls, sizeof cls);
+  const bool sheetButton = ::GetParent(next) == m_pSheet->m_hWnd && _stricmp(cls, "Button") == 0;
+  // Cancel discards the text: nothing to ask.
+  if (sheetButton && ::GetDlgCtrlID(next) == IDCANCEL) return true;
+  if (AfxMessageBox(IDS_ALERT_FILE_MISSING, MB_YESNO | MB_ICONWARNING) == IDNO) return false;
+  if (sheetButton) ::PostMessageA(next, BM_CLICK, 0, 0);
+  return true;
 }
 
 void CPrefTwoDlg::OnSoundFileKillFocus() {
@@ -161,7 +172,7 @@ void CPrefTwoDlg::OnSoundFileKillFocus() {
   if (!strchr(m_soundFile, '.')) m_soundFile += ".wav";
   UpdateData(FALSE);
   CString path = FolderOf(m_soundFile).IsEmpty() ? WindowsFolder() + "\\media\\" + m_soundFile : m_soundFile;
-  if (!KeepMissingFile(path)) OnBrowseSoundFile();
+  if (!KeepMissingFile(FileExists(path))) OnBrowseSoundFile();
 }
 
 void CPrefTwoDlg::OnPlaySound() {
@@ -189,15 +200,9 @@ void CPrefTwoDlg::OnBrowseProcess() {
 
 void CPrefTwoDlg::OnProcessKillFocus() {
   UpdateData(TRUE);
-  if (!m_processCommand.IsEmpty()) {
-    char drive[_MAX_DRIVE] = "", dir[_MAX_DIR] = "", name[_MAX_FNAME] = "", ext[_MAX_EXT] = "";
-    _splitpath(m_processCommand, drive, dir, name, ext);
-    ext[4] = '\0';  // the start takes the extension's first four characters too
-    CString path = *dir ? CString(drive) + dir + name + ext : WindowsFolder() + "\\" + m_processCommand;
-    if (!KeepMissingFile(path)) {
-      OnBrowseProcess();
-      return;
-    }
+  if (!m_processCommand.IsEmpty() && !KeepMissingFile(AlertProgramFound(m_processCommand))) {
+    OnBrowseProcess();
+    return;
   }
   DWORD start = 0;
   ::SendMessageA(GetDlgItem(IDC_ALERT_PROCESS_FILE), EM_GETSEL, WPARAM(&start), 0);

@@ -49,9 +49,10 @@ class CPrefTwoDlg : public CWPropertyPage {
   void OnInsertKeyword(UINT id);
   void EnableSound();
   void EnableProcess();
-  // A file the user named that is not there: keep it (true) or choose
-  // another.
-  bool KeepMissingFile(const char* path);
+  // A file the user named: kept when it is there, else when the user
+  // keeps it (true), or another to choose. The sheet's button the focus
+  // left for is clicked again once kept: the question took its click.
+  bool KeepMissingFile(bool found);
 
   CPrefSheet* m_pSheet;
   CBitmapButton m_playButton;

@@ -98,7 +98,9 @@ TEST_F(ProcessCommandTest, TheProgramGetsEachParameterAsOneArgumentInItsOwnFolde
   CNotification alert = TestAlert();
   alert.m_message = "Disk \"C\" full; $USER$ & more";
   std::string program = alerttest::BesideTest("alertargs.exe");
-  std::string command = program + " -o $MESSAGE$ $TIMESTAMP$ $UTCSECONDS$ x$USER$y $PRIORITY$ \"two words\"  \t ";
+  // Blanks before the program, as a hand-edited setting keeps them, are
+  // no part of it.
+  std::string command = "   " + program + " -o $MESSAGE$ $TIMESTAMP$ $UTCSECONDS$ x$USER$y $PRIORITY$ \"two words\"  \t ";
   ASSERT_TRUE(RunAlertProcess(command.c_str(), alert));
   std::string got;
   ASSERT_TRUE(alerttest::PumpUntil([&] { return (got = Read(out)).find("[two words]") != std::string::npos; }));
@@ -114,6 +116,26 @@ TEST_F(ProcessCommandTest, TheProgramGetsEachParameterAsOneArgumentInItsOwnFolde
             got);
   DeleteFileA(out.c_str());
   EXPECT_TRUE(app_.boxes.empty());
+}
+
+// The options' check looks for the program where the start finds it: a
+// program without a folder on the system's path too.
+TEST_F(ProcessCommandTest, TheProgramIsFoundWhereTheStartLooksForIt) {
+  const std::string beside = alerttest::BesideTest("alertargs.exe");
+  const struct {
+    std::string command;
+    bool found;
+  } kCases[] = {
+      {"cmd.exe", true},
+      {"  cmd.exe /c echo $MESSAGE$  ", true},
+      {beside + " -o $MESSAGE$", true},
+      {"no-such-program-anywhere.exe -o", false},
+      {zqtest::ScratchPath("no such folder\\nothing.exe"), false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.command);
+    EXPECT_EQ(c.found, AlertProgramFound(c.command.c_str()));
+  }
 }
 
 TEST_F(ProcessCommandTest, AProgramThatCannotBeStartedIsReportedWithMessage2066) {
