@@ -1,12 +1,62 @@
 // The new-alert popup: its count, its text and how it comes to the front.
 #include "notifypopup.h"
 
+#include <string>
+#include <vector>
+
 #include "notifyapp.h"
 #include "notifyres.h"
 
 namespace {
 
 constexpr UINT_PTR kRefreshTimer = 1;
+// The start of a long text that is measured: more never fits the box.
+constexpr int kMostMeasured = 4096;
+const char kCut[] = "...";
+
+// The text as the static control `box` shows it: whole when it fits, else
+// the longest start of it (whole characters, no half of a doubled "&")
+// that fits with "..." after it, so that the cut shows.
+CString FittedText(HWND box, const CString& text) {
+  RECT room{};
+  ::GetClientRect(box, &room);
+  HDC dc = ::GetDC(box);
+  if (!dc) return text;
+  HGDIOBJ font = ::SelectObject(dc, HGDIOBJ(::SendMessageA(box, WM_GETFONT, 0, 0)));
+  auto fits = [&](const std::string& shown) {
+    RECT need{0, 0, room.right, 0};
+    ::DrawTextA(dc, shown.data(), int(shown.size()), &need, DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_EXPANDTABS);
+    return need.bottom <= room.bottom && need.right <= room.right;
+  };
+  const char* whole = text;
+  const int length = text.GetLength();
+  std::string fitted;
+  if (length <= kMostMeasured && fits(std::string(whole, size_t(length)))) {
+    fitted.assign(whole, size_t(length));
+  } else {
+    // The character boundaries of the measured start, then the longest
+    // start that fits (a binary search: one measure per halving).
+    std::vector<int> ends{0};
+    for (const char* p = whole; *p && p - whole < kMostMeasured;) {
+      p = ::CharNextA(p);
+      ends.push_back(int(p - whole));
+    }
+    size_t lo = 0, hi = ends.size() - 1;
+    while (lo < hi) {
+      const size_t mid = (lo + hi + 1) / 2;
+      if (fits(std::string(whole, size_t(ends[mid])) + kCut)) lo = mid;
+      else hi = mid - 1;
+    }
+    fitted.assign(whole, size_t(ends[lo]));
+    size_t amps = 0;
+    while (amps < fitted.size() && fitted[fitted.size() - 1 - amps] == '&') ++amps;
+    if (amps % 2) fitted.pop_back();
+    fitted += kCut;
+  }
+  ::SelectObject(dc, font);
+  ::ReleaseDC(box, dc);
+  return CString(fitted.c_str());
+}
 
 }  // namespace
 
@@ -20,7 +70,10 @@ CNotificationPopup::CNotificationPopup() : CNotifierDialog(IDD_ALERT_POPUP, null
 CNotificationPopup::~CNotificationPopup() = default;
 
 void CNotificationPopup::DoDataExchange(CDataExchange* dx) {
-  DDX_Text(dx, IDC_ALERT_POPUP_MESSAGE, m_message);
+  // The box shows what fits of the text, marked when cut; the text itself
+  // is never read back.
+  if (!dx->m_bSaveAndValidate)
+    ::SetDlgItemTextA(m_hWnd, IDC_ALERT_POPUP_MESSAGE, FittedText(GetDlgItem(IDC_ALERT_POPUP_MESSAGE), m_message));
   DDX_Text(dx, IDC_ALERT_POPUP_COUNT, m_nCount);
 }
 

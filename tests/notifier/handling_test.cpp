@@ -290,4 +290,38 @@ TEST_F(AlertHandlingTest, ThePopupWaitsForTheProgramsBoxesAndCalls) {
   EXPECT_EQ("1", g_popupSeen[0].count);
 }
 
+// A text longer than the popup's box shows as much of its start as fits,
+// marked as cut; one of words and one without a blank alike.
+TEST_F(AlertHandlingTest, ThePopupShowsTheStartOfALongTextMarkedAsCut) {
+  app_.m_bPopupWindows = 1;
+  g_handling = this;
+  std::string words;
+  while (words.size() < (1u << 20) - 16) words += "Disk full on server " + std::to_string(words.size()) + ". ";
+  static const struct {
+    const char* name;
+    std::string text;
+  } kCases[] = {{"words", words}, {"no blank", std::string((1u << 20) - 16, 'x')}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    g_popupSeen.clear();
+    Dispatch(Decoded(1, c.text.c_str()));
+    UINT_PTR timer = SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR, DWORD) {
+      CNotificationPopup* popup = g_handling->app_.GetPopup();
+      if (!popup || !popup->IsShowing() || !popup->m_hWnd || !g_popupSeen.empty()) return;
+      char message[8192] = "";
+      GetDlgItemTextA(popup->m_hWnd, IDC_ALERT_POPUP_MESSAGE, message, sizeof message);
+      g_popupSeen.push_back({message, ""});
+      PostMessageA(popup->m_hWnd, WM_COMMAND, IDCANCEL, 0);
+    });
+    PumpUntil([&] { return !g_popupSeen.empty() && !app_.GetPopup()->IsShowing(); }, 8000);
+    KillTimer(nullptr, timer);
+    ASSERT_EQ(1u, g_popupSeen.size());
+    const std::string& shown = g_popupSeen[0].message;
+    ASSERT_GT(shown.size(), 23u) << shown;
+    EXPECT_EQ("...", shown.substr(shown.size() - 3)) << shown;
+    EXPECT_EQ(c.text.substr(0, shown.size() - 3), shown.substr(0, shown.size() - 3));
+    EXPECT_LT(shown.size(), 2000u);
+  }
+}
+
 }  // namespace handlingtest
