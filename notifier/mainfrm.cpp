@@ -37,9 +37,17 @@ BEGIN_MESSAGE_MAP(CMainFrame, CNotifierDialog)
   ON_MESSAGE(WM_ALERT_RECEIVED, &CMainFrame::OnAlertReceived)       // LRESULT (WPARAM, LPARAM)
 END_MESSAGE_MAP()
 
+BOOL CMainFrame::PreTranslateMessage(MSG* msg) {
+  const bool mine = msg->hwnd == m_hWnd || ::IsChild(m_hWnd, msg->hwnd);
+  if (m_hAccel && mine && ::TranslateAcceleratorA(m_hWnd, m_hAccel, msg)) return TRUE;
+  return CNotifierDialog::PreTranslateMessage(msg);
+}
+
 BOOL CMainFrame::OnInitDialog() {
   CNotifierDialog::OnInitDialog();
   SetProgramIcon(m_hWnd);
+  m_hAccel = ::LoadAcceleratorsA(AfxFindResourceHandle(MAKEINTRESOURCEA(IDR_ALERT_MAINMENU), RT_ACCELERATOR),
+                                 MAKEINTRESOURCEA(IDR_ALERT_MAINMENU));
   static const UINT kPanes[] = {ID_SEPARATOR, ID_SEPARATOR};
   if (!m_statusBar.Create(this, WS_CHILD | WS_VISIBLE, AFX_IDW_STATUS_BAR) ||
       !m_statusBar.SetIndicators(kPanes, 2))

@@ -41,6 +41,9 @@ class CMainFrame : public CNotifierDialog {
   BOOL IsFlashing() const { return m_bFlashing; }
   CString GetStatusText(int pane) const { return m_statusBar.GetPaneText(pane); }
   BOOL DestroyWindow() override;
+  // The menu's accelerators (F1: Contents and Index) before the dialog's
+  // own keys.
+  BOOL PreTranslateMessage(MSG* msg) override;
 
   // False while a login command or the account dialog runs: the icon then
   // answers only the left button's foreground switch.
@@ -54,6 +57,7 @@ class CMainFrame : public CNotifierDialog {
   void OnSize(UINT type, int cx, int cy) override;
   void OnTimer(UINT_PTR id) override;
   void PostNcDestroy() override { delete this; }
+  HACCEL m_hAccel = nullptr;
 
  private:
   void OnTrayIcon(UINT mouseMessage);

@@ -1,0 +1,165 @@
+// The alert client's commands as a user reaches them: the tray menu that a
+// right click on the notification icon opens, each item's caption and
+// access key, and the summary window's menus opened with Alt and a letter.
+// Each command is chosen by keys alone and what it opens is read back.
+#include <cstring>
+
+#include "notifyres.h"
+#include "roadtest.h"
+
+namespace alertmenuroad {
+
+// The captions of a menu's items, "-" for a separator.
+std::vector<std::string> Captions(HMENU menu)
+{
+  std::vector<std::string> out;
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    char text[128] = "";
+    MENUITEMINFOA info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_FTYPE | MIIM_STRING;
+    info.dwTypeData = text;
+    info.cch = sizeof text;
+    GetMenuItemInfoA(menu, UINT(i), TRUE, &info);
+    out.push_back(info.fType & MFT_SEPARATOR ? "-" : text);
+  }
+  return out;
+}
+
+// The menu a menu window shows (a tray menu or an opened popup), once one
+// shows; null after the wait.
+HMENU ShownMenu(road::Road& alert)
+{
+  HMENU menu = nullptr;
+  alert.WaitFor([&] {
+    HWND window = road::FindTopWindow(alert.ProcessId(), "#32768", nullptr);
+    menu = window ? HMENU(SendMessageA(window, MN_GETHMENU, 0, 0)) : nullptr;
+    return menu != nullptr;
+  });
+  return menu;
+}
+
+// Opens the tray menu as a right click on the icon does (what the shell
+// sends the window), or null.
+HMENU OpenTrayMenu(road::Road& alert, HWND summary)
+{
+  PostMessageA(summary, WM_COMMAND, ID_ALERT_TRAYICON, WM_RBUTTONUP);
+  return ShownMenu(alert);
+}
+
+// A window of the program other than the summary with the caption, shown.
+HWND Opened(road::Road& alert, const char* caption)
+{
+  return alert.Window(nullptr, caption, road::kWait);
+}
+
+// Closes a dialog the command opened with Escape; false when it stays.
+bool Dismiss(road::Road& alert, HWND dialog)
+{
+  alert.Key(VK_ESCAPE);
+  return alert.WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, road::kWait);
+}
+
+TEST(AlertMenuRoad, EveryTrayAndSummaryCommandIsReachedByItsAccessKeys)
+{
+  road::Road user(road::Fixture("names.fixture"));
+  ASSERT_TRUE(user.Ready()) << user.Error();
+  ASSERT_TRUE(user.Prepare(road::Profile()));
+  road::Road alert(user);
+  ASSERT_TRUE(alert.Start("alert.exe", road::Profile(), "-user=joe -password=pw"));
+  ASSERT_TRUE(alert.WaitForLog("alertreply port ")) << alert.ServerLog().Text();
+  HWND summary = road::AlertSummary(alert.ProcessId());
+  ASSERT_NE(nullptr, summary);
+  // The login's refresh has counted the alerts once the summary has its row.
+  HWND list = GetDlgItem(summary, IDC_ALERT_SUMMARYLIST);
+  ASSERT_TRUE(alert.WaitFor([&] { return alert.RowCount(list) == 1; }, road::kWait));
+
+  HMENU tray = OpenTrayMenu(alert, summary);
+  ASSERT_NE(nullptr, tray) << alert.ShownText();
+  EXPECT_EQ((std::vector<std::string>{"Alert &Summary", "&Open Alert List...", "-", "O&ptions...", "&Login...",
+                                      "&Help...", "&About...", "-", "&Exit"}),
+            Captions(tray));
+  alert.Shot("tray-menu");
+  alert.Key('S');
+  EXPECT_TRUE(alert.WaitFor([&] { return IsWindowVisible(summary) != FALSE; }, road::kWait));
+
+  // The tray menu's dialogs, each by its access key, closed with Escape;
+  // the Login dialog last, as its Cancel ends the alert session.
+  static const struct {
+    char key;
+    const char* caption;
+  } kTrayDialogs[] = {
+      {'P', "Zorvic Alert - Options"},
+      {'A', "About*"},
+  };
+  for (const auto& c : kTrayDialogs) {
+    SCOPED_TRACE(std::string("tray key ") + c.key);
+    ASSERT_NE(nullptr, OpenTrayMenu(alert, summary));
+    alert.Key(WORD(c.key));
+    HWND dialog = Opened(alert, c.caption);
+    ASSERT_NE(nullptr, dialog) << alert.ShownText();
+    EXPECT_TRUE(Dismiss(alert, dialog)) << alert.ShownText();
+  }
+
+  // The summary window's menu bar: each popup by Alt and its letter, its
+  // items as the window's menu resource gives them.
+  static const struct {
+    char popup;
+    std::vector<std::string> items;
+  } kPopups[] = {
+      {'F', {"&Open Alert List...", "&Refresh", "&Close", "E&xit"}},
+      {'T', {"&Login...", "&Account...", "&Options..."}},
+      {'H', {"&Contents and Index\tF1", "&About Zorvic Alert"}},
+  };
+  for (const auto& c : kPopups) {
+    SCOPED_TRACE(std::string("Alt+") + c.popup);
+    SetForegroundWindow(summary);
+    alert.Key(WORD(c.popup), VK_MENU);
+    HMENU shown = ShownMenu(alert);
+    ASSERT_NE(nullptr, shown) << alert.ShownText();
+    EXPECT_EQ(c.items, Captions(shown));
+    alert.Key(VK_ESCAPE);
+    alert.Key(VK_ESCAPE);
+  }
+
+  // Tools > Options and Help > About by their keys; File > Refresh counts
+  // the server's alerts again; File > Close hides the window.
+  static const struct {
+    char popup, item;
+    const char* caption;
+  } kSummaryDialogs[] = {{'T', 'O', "Zorvic Alert - Options"}, {'H', 'A', "About*"}};
+  for (const auto& c : kSummaryDialogs) {
+    SCOPED_TRACE(std::string("Alt+") + c.popup + ", " + c.item);
+    SetForegroundWindow(summary);
+    alert.Key(WORD(c.popup), VK_MENU);
+    ASSERT_NE(nullptr, ShownMenu(alert));
+    alert.Key(WORD(c.item));
+    HWND dialog = Opened(alert, c.caption);
+    ASSERT_NE(nullptr, dialog) << alert.ShownText();
+    EXPECT_TRUE(Dismiss(alert, dialog));
+  }
+  const int counted = alert.ServerLog().Count("115 form ");
+  SetForegroundWindow(summary);
+  alert.Key('F', VK_MENU);
+  ASSERT_NE(nullptr, ShownMenu(alert));
+  alert.Key('R');
+  EXPECT_TRUE(alert.WaitForLog("115 form ", counted + 1)) << alert.ServerLog().Text();
+  SetForegroundWindow(summary);
+  alert.Key('F', VK_MENU);
+  ASSERT_NE(nullptr, ShownMenu(alert));
+  alert.Key('C');
+  EXPECT_TRUE(alert.WaitFor([&] { return !IsWindowVisible(summary); }, road::kWait));
+
+  ASSERT_NE(nullptr, OpenTrayMenu(alert, summary));
+  alert.Key('L');
+  HWND login = Opened(alert, "Login*");
+  ASSERT_NE(nullptr, login) << alert.ShownText();
+  EXPECT_TRUE(Dismiss(alert, login));
+
+  // Exit from the tray menu ends the program.
+  ASSERT_NE(nullptr, OpenTrayMenu(alert, summary));
+  alert.Key('E');
+  EXPECT_EQ(0, alert.WaitForEnd());
+}
+
+}  // namespace alertmenuroad
