@@ -129,22 +129,29 @@ bool CTask::Run(const char* pszPath)
 
 bool CTask::Connect()
 {
+  // A task that cannot be handed to a user client says so: the launcher
+  // has no window of its own, and would otherwise end doing nothing.
   CLSID clsid;
-  if (FAILED(CLSIDFromProgID(kUserClientProgId, &clsid)))
+  if (FAILED(CLSIDFromProgID(kUserClientProgId, &clsid))) {
+    ShowTaskMessage(m_caption, LoadText(IDS_TASK_CANNOT_START));
     return false;
-  // No user client to bind to ends the task without a word.
+  }
   try {
     // A user client the system starts may hold its start with a box.
     CTaskCall during(m_caption);
-    if (!AfxBindRunningObject(m_app, clsid) && !m_app.CreateDispatch(clsid))
+    if (!AfxBindRunningObject(m_app, clsid) && !m_app.CreateDispatch(clsid)) {
+      ShowTaskMessage(m_caption, LoadText(IDS_TASK_CANNOT_START));
       return false;
+    }
     long hasSession = 0;
     m_app.InvokeHelper(kHasDefaultSession, DISPATCH_METHOD, VT_I4, &hasSession, kNoParams);
     if (hasSession != 0)
       return true;
-  } catch (const COleDispatchException&) {
+  } catch (const COleDispatchException& error) {
+    ReportDispatchError(error, true, m_caption, IDS_TASK_CANNOT_START);
     return false;
-  } catch (const COleException&) {
+  } catch (const COleException& error) {
+    ReportDispatchError(error, true, m_caption, IDS_TASK_CANNOT_START);
     return false;
   }
   return Login();

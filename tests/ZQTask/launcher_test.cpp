@@ -53,6 +53,17 @@ TEST(ZQTask, RefusesWhatIsNoTaskFileAndShowsTheAboutBox)
   EXPECT_EQ(box.text, "Not a valid file.");
   EXPECT_NE(four.WaitForEnd(), -1);
 
+  // A task with no user client to hand it to says so, captioned with the
+  // task's name, and ends.
+  zqtest::UnregisterVidaStub();
+  const std::string form = TaskFile("Orphan.ZQTask", "Name = Tickets\nServer = s\nType = 0\n");
+  road::Road orphan;
+  ASSERT_TRUE(orphan.Start("ZQTask.exe", road::Profile(), "\"" + form + "\""));
+  const road::Box cannot = orphan.AnswerBox();
+  EXPECT_EQ(cannot.caption, "Tickets");
+  EXPECT_EQ(cannot.text, "Cannot start VU Zevavo Vida. Make sure VU Zevavo Vida is installed.");
+  EXPECT_NE(orphan.WaitForEnd(), -1);
+
   for (const char* about : {"-v", "/v \"C:\\any\\path.ZQTask\""}) {
     SCOPED_TRACE(about);
     road::Road run;
