@@ -340,7 +340,11 @@ TEST_F(OptionsTest, BeepAndSoundExcludeEachOtherAndASoundFileIsLookedForInTheMed
 }
 
 TEST_F(OptionsTest, KeywordsGoInAtTheCaretOneAfterTheOther) {
-  std::string program = zqtest::ScratchPath("alertkw.exe");
+  // Outside the scratch folder, whose name holds the test program's
+  // ".exe": the run would take the program to end there.
+  char temp[MAX_PATH] = "";
+  GetTempPathA(MAX_PATH, temp);
+  std::string program = std::string(temp) + "alertkw" + std::to_string(GetCurrentProcessId()) + ".exe";
   FILE* f = fopen(program.c_str(), "wb");
   ASSERT_NE(nullptr, f);
   fclose(f);
@@ -375,6 +379,37 @@ TEST_F(OptionsTest, KeywordsGoInAtTheCaretOneAfterTheOther) {
   EXPECT_TRUE(app_.boxes.empty()) << app_.boxes[0];
   Close();
   DeleteFileA(program.c_str());
+}
+
+// Leaving the command for OK: a program found where its start looks for
+// it (on the path) asks nothing; one found nowhere asks, and kept, the one
+// click on OK closes the sheet: the question does not take it.
+TEST_F(OptionsTest, OneClickOnOKLeavesTheCommandAndClosesTheSheet) {
+  static const struct {
+    const char* command;
+    bool asked;
+  } kCases[] = {{"cmd.exe /c echo $MESSAGE$", false}, {"  nowhere-at-all.exe -v", true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.command);
+    app_.boxes.clear();
+    Set("RunProcess", "1");
+    Set("RunProcess File", c.command);
+    Open();
+    CPrefTwoDlg& alerts = Alerts();
+    alerttest::Pump(30);
+    ::SetFocus(alerts.GetDlgItem(IDC_ALERT_PROCESS_FILE));
+    // The click's first step: the button takes the focus.
+    ::SetFocus(sheet_->GetDlgItem(IDOK));
+    EXPECT_EQ(c.asked, !app_.boxes.empty());
+    if (c.asked) {
+      EXPECT_TRUE(alerttest::PumpUntil([&] { return sheet_->SendMessage(PSM_GETCURRENTPAGEHWND) == 0; }))
+          << "the sheet waits for a second OK";
+    } else {
+      EXPECT_TRUE(PressOK());
+    }
+    EXPECT_EQ(c.asked ? 1u : 0u, app_.boxes.size());
+    Close();
+  }
 }
 
 TEST_F(OptionsTest, TestRunsTheCommandForTheTestAlert) {

@@ -1,50 +1,55 @@
 // The alert client's commands as a user reaches them: the tray menu that a
 // right click on the notification icon opens, each item's caption and
 // access key, and the summary window's menus opened with Alt and a letter.
-// Each command is chosen by keys alone and what it opens is read back.
+// Each command is chosen by keys alone and what it opens is read back; the
+// items' captions are compared with the program's menus.
 #include <cstring>
 
 #include "notifyres.h"
 #include "roadtest.h"
+#include "testpaths.h"
 
 namespace alertmenuroad {
 
-// The captions of a menu's items, "-" for a separator.
-std::vector<std::string> Captions(HMENU menu)
+// The captions of the items of a popup of one of alert.exe's menus (the
+// program's menus cannot be read from another process under Wine), "-"
+// for a separator.
+std::vector<std::string> Captions(int menuId, int popup)
 {
   std::vector<std::string> out;
-  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+  HMODULE program = LoadLibraryExA(zqtest::BesideTest("alert.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  HMENU menu = program ? LoadMenuA(program, MAKEINTRESOURCEA(menuId)) : nullptr;
+  HMENU items = menu ? GetSubMenu(menu, popup) : nullptr;
+  for (int i = 0; items && i < GetMenuItemCount(items); ++i) {
     char text[128] = "";
     MENUITEMINFOA info{};
     info.cbSize = sizeof info;
     info.fMask = MIIM_FTYPE | MIIM_STRING;
     info.dwTypeData = text;
     info.cch = sizeof text;
-    GetMenuItemInfoA(menu, UINT(i), TRUE, &info);
+    GetMenuItemInfoA(items, UINT(i), TRUE, &info);
     out.push_back(info.fType & MFT_SEPARATOR ? "-" : text);
   }
+  if (menu)
+    DestroyMenu(menu);
+  if (program)
+    FreeLibrary(program);
   return out;
 }
 
-// The menu a menu window shows (a tray menu or an opened popup), once one
-// shows; null after the wait.
-HMENU ShownMenu(road::Road& alert)
+// Whether a menu window (the tray menu or an opened popup) shows, waited
+// for.
+bool MenuShown(road::Road& alert)
 {
-  HMENU menu = nullptr;
-  alert.WaitFor([&] {
-    HWND window = road::FindTopWindow(alert.ProcessId(), "#32768", nullptr);
-    menu = window ? HMENU(SendMessageA(window, MN_GETHMENU, 0, 0)) : nullptr;
-    return menu != nullptr;
-  });
-  return menu;
+  return alert.WaitFor([&] { return road::FindTopWindow(alert.ProcessId(), "#32768", nullptr) != nullptr; });
 }
 
 // Opens the tray menu as a right click on the icon does (what the shell
-// sends the window), or null.
-HMENU OpenTrayMenu(road::Road& alert, HWND summary)
+// sends the window); false when it did not show.
+bool OpenTrayMenu(road::Road& alert, HWND summary)
 {
   PostMessageA(summary, WM_COMMAND, ID_ALERT_TRAYICON, WM_RBUTTONUP);
-  return ShownMenu(alert);
+  return MenuShown(alert);
 }
 
 // A window of the program other than the summary with the caption, shown.
@@ -74,11 +79,10 @@ TEST(AlertMenuRoad, EveryTrayAndSummaryCommandIsReachedByItsAccessKeys)
   HWND list = GetDlgItem(summary, IDC_ALERT_SUMMARYLIST);
   ASSERT_TRUE(alert.WaitFor([&] { return alert.RowCount(list) == 1; }, road::kWait));
 
-  HMENU tray = OpenTrayMenu(alert, summary);
-  ASSERT_NE(nullptr, tray) << alert.ShownText();
+  ASSERT_TRUE(OpenTrayMenu(alert, summary)) << alert.ShownText();
   EXPECT_EQ((std::vector<std::string>{"Alert &Summary", "&Open Alert List...", "-", "O&ptions...", "&Login...",
                                       "&Help...", "&About...", "-", "&Exit"}),
-            Captions(tray));
+            Captions(IDR_ALERT_TRAYMENU, 0));
   alert.Shot("tray-menu");
   alert.Key('S');
   EXPECT_TRUE(alert.WaitFor([&] { return IsWindowVisible(summary) != FALSE; }, road::kWait));
@@ -94,7 +98,7 @@ TEST(AlertMenuRoad, EveryTrayAndSummaryCommandIsReachedByItsAccessKeys)
   };
   for (const auto& c : kTrayDialogs) {
     SCOPED_TRACE(std::string("tray key ") + c.key);
-    ASSERT_NE(nullptr, OpenTrayMenu(alert, summary));
+    ASSERT_TRUE(OpenTrayMenu(alert, summary));
     alert.Key(WORD(c.key));
     HWND dialog = Opened(alert, c.caption);
     ASSERT_NE(nullptr, dialog) << alert.ShownText();
@@ -105,19 +109,19 @@ TEST(AlertMenuRoad, EveryTrayAndSummaryCommandIsReachedByItsAccessKeys)
   // items as the window's menu resource gives them.
   static const struct {
     char popup;
+    int index;
     std::vector<std::string> items;
   } kPopups[] = {
-      {'F', {"&Open Alert List...", "&Refresh", "&Close", "E&xit"}},
-      {'T', {"&Login...", "&Account...", "&Options..."}},
-      {'H', {"&Contents and Index\tF1", "&About Zorvic Alert"}},
+      {'F', 0, {"&Open Alert List...", "&Refresh", "&Close", "E&xit"}},
+      {'T', 1, {"&Login...", "&Account...", "&Options..."}},
+      {'H', 2, {"&Contents and Index\tF1", "&About Zorvic Alert"}},
   };
   for (const auto& c : kPopups) {
     SCOPED_TRACE(std::string("Alt+") + c.popup);
     SetForegroundWindow(summary);
     alert.Key(WORD(c.popup), VK_MENU);
-    HMENU shown = ShownMenu(alert);
-    ASSERT_NE(nullptr, shown) << alert.ShownText();
-    EXPECT_EQ(c.items, Captions(shown));
+    ASSERT_TRUE(MenuShown(alert)) << alert.ShownText();
+    EXPECT_EQ(c.items, Captions(IDR_ALERT_MAINMENU, c.index));
     alert.Key(VK_ESCAPE);
     alert.Key(VK_ESCAPE);
   }
@@ -132,7 +136,7 @@ TEST(AlertMenuRoad, EveryTrayAndSummaryCommandIsReachedByItsAccessKeys)
     SCOPED_TRACE(std::string("Alt+") + c.popup + ", " + c.item);
     SetForegroundWindow(summary);
     alert.Key(WORD(c.popup), VK_MENU);
-    ASSERT_NE(nullptr, ShownMenu(alert));
+    ASSERT_TRUE(MenuShown(alert));
     alert.Key(WORD(c.item));
     HWND dialog = Opened(alert, c.caption);
     ASSERT_NE(nullptr, dialog) << alert.ShownText();
@@ -141,23 +145,23 @@ TEST(AlertMenuRoad, EveryTrayAndSummaryCommandIsReachedByItsAccessKeys)
   const int counted = alert.ServerLog().Count("115 form ");
   SetForegroundWindow(summary);
   alert.Key('F', VK_MENU);
-  ASSERT_NE(nullptr, ShownMenu(alert));
+  ASSERT_TRUE(MenuShown(alert));
   alert.Key('R');
   EXPECT_TRUE(alert.WaitForLog("115 form ", counted + 1)) << alert.ServerLog().Text();
   SetForegroundWindow(summary);
   alert.Key('F', VK_MENU);
-  ASSERT_NE(nullptr, ShownMenu(alert));
+  ASSERT_TRUE(MenuShown(alert));
   alert.Key('C');
   EXPECT_TRUE(alert.WaitFor([&] { return !IsWindowVisible(summary); }, road::kWait));
 
-  ASSERT_NE(nullptr, OpenTrayMenu(alert, summary));
+  ASSERT_TRUE(OpenTrayMenu(alert, summary));
   alert.Key('L');
   HWND login = Opened(alert, "Login*");
   ASSERT_NE(nullptr, login) << alert.ShownText();
   EXPECT_TRUE(Dismiss(alert, login));
 
   // Exit from the tray menu ends the program.
-  ASSERT_NE(nullptr, OpenTrayMenu(alert, summary));
+  ASSERT_TRUE(OpenTrayMenu(alert, summary));
   alert.Key('E');
   EXPECT_EQ(0, alert.WaitForEnd());
 }
