@@ -239,6 +239,25 @@ TEST_F(TransportTest, AMessageNotCompleteInTheMessageTimeIsClosed) {
   EXPECT_TRUE(target_.alerts.empty());
 }
 
+// The listener does not hang on its accept notification: with none
+// coming at all (as when the system keeps it back after a failed accept),
+// waiting connections are still taken within moments, one by one and in a
+// group, their messages answered.
+TEST_F(TransportTest, ConnectionsNoNotificationAnnouncesAreTakenAllTheSame) {
+  HWND elsewhere = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+  const std::string m = Message("x", "127.0.0.1");
+  for (int group : {1, 20}) {
+    SCOPED_TRACE(group);
+    ASSERT_EQ(0, WSAAsyncSelect(listener_.m_hSocket, elsewhere, 0, 0));
+    target_.alerts.clear();
+    std::vector<SOCKET> open;
+    for (int i = 0; i < group; ++i) open.push_back(Connect());
+    for (SOCKET s : open) EXPECT_EQ(kAck, Exchange(s, {m}, 3000));
+    EXPECT_EQ(size_t(group), target_.alerts.size());
+  }
+  DestroyWindow(elsewhere);
+}
+
 TEST_F(TransportTest, TwoMessagesAtOnceAreEachAnswered) {
   const std::string a = Message("first", "127.0.0.1"), b = Message("second", "10.9.8.7");
   SOCKET sa = Connect(), sb = Connect();
