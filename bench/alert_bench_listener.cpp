@@ -9,7 +9,7 @@
 // message whole and answers "ack". Prints "listen PORT MESSAGE" (the alert
 // message to send, in hex) once listening, then "served N memory BEFORE
 // AFTER" (alerts handed on, or answered by the bare loop; the process's
-// private bytes in KB once listening and once served, 0 for the bare loop)
+// working set in KB once listening and once served, 0 for the bare loop)
 // once COUNT were served or nothing came for 30 seconds.
 #include <winsock2.h>
 #include <windows.h>
@@ -38,13 +38,13 @@ class CountingTarget : public CNotifierAlertTarget {
   int handed = 0;
 };
 
-double PrivateKb() {
-  PROCESS_MEMORY_COUNTERS_EX counters{};
+// The process's working set (Wine fills the counters of the basic record,
+// not the private bytes of the extended one).
+double MemoryKb() {
+  PROCESS_MEMORY_COUNTERS counters{};
   counters.cb = sizeof counters;
-  if (!GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
-                            sizeof counters))
-    return 0;
-  return counters.PrivateUsage / 1024.0;
+  if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters)) return 0;
+  return counters.WorkingSetSize / 1024.0;
 }
 
 double g_memoryBefore = 0, g_memoryAfter = 0;
@@ -116,7 +116,7 @@ int ClientServer(const std::string& message, int count) {
     CNotifierReceiver listener(records, window, kReceived);
     const int port = listener.Start(0);
     if (!port) return -1;
-    g_memoryBefore = PrivateKb();
+    g_memoryBefore = MemoryKb();
     Announce(port, message);
     DWORD lastAlert = GetTickCount();
     while (target.handed < count && GetTickCount() - lastAlert < kQuiet) {
@@ -131,7 +131,7 @@ int ClientServer(const std::string& message, int count) {
         }
       }
     }
-    g_memoryAfter = PrivateKb();
+    g_memoryAfter = MemoryKb();
   }
   DestroyWindow(window);
   session.Terminate(status);

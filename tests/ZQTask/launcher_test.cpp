@@ -44,25 +44,25 @@ TEST(ZQTask, RefusesWhatIsNoTaskFileAndShowsTheAboutBox)
     EXPECT_EQ(box.text, "Not a valid file.");
     EXPECT_NE(run.WaitForEnd(), -1);
   }
-  // A file of type 4 is no task.
-  const std::string typeFour = TaskFile("Type Four.ZQTask", "Name = T\nServer = s\nType = 4\n");
-  road::Road four;
-  ASSERT_TRUE(four.Start("ZQTask.exe", road::Profile(), "\"" + typeFour + "\""));
-  const road::Box box = four.AnswerBox();
-  EXPECT_EQ(box.caption, "Type Four");
-  EXPECT_EQ(box.text, "Not a valid file.");
-  EXPECT_NE(four.WaitForEnd(), -1);
-
-  // A task with no user client to hand it to says so, captioned with the
-  // task's name, and ends.
+  // A file of type 4 is no task; a task with no user client to hand it to
+  // says so, captioned with the task's name. Either ends.
   zqtest::UnregisterVidaStub();
-  const std::string form = TaskFile("Orphan.ZQTask", "Name = Tickets\nServer = s\nType = 0\n");
-  road::Road orphan;
-  ASSERT_TRUE(orphan.Start("ZQTask.exe", road::Profile(), "\"" + form + "\""));
-  const road::Box cannot = orphan.AnswerBox();
-  EXPECT_EQ(cannot.caption, "Tickets");
-  EXPECT_EQ(cannot.text, "Cannot start VU Zevavo Vida. Make sure VU Zevavo Vida is installed.");
-  EXPECT_NE(orphan.WaitForEnd(), -1);
+  static const struct {
+    const char *leaf, *keys, *caption, *text;
+  } kFiles[] = {
+      {"Type Four.ZQTask", "Name = T\nServer = s\nType = 4\n", "Type Four", "Not a valid file."},
+      {"Orphan.ZQTask", "Name = Tickets\nServer = s\nType = 0\n", "Tickets",
+       "Cannot start VU Zevavo Vida. Make sure VU Zevavo Vida is installed."},
+  };
+  for (const auto& c : kFiles) {
+    SCOPED_TRACE(c.leaf);
+    road::Road run;
+    ASSERT_TRUE(run.Start("ZQTask.exe", road::Profile(), "\"" + TaskFile(c.leaf, c.keys) + "\""));
+    const road::Box box = run.AnswerBox();
+    EXPECT_EQ(box.caption, c.caption);
+    EXPECT_EQ(box.text, c.text);
+    EXPECT_NE(run.WaitForEnd(), -1);
+  }
 
   for (const char* about : {"-v", "/v \"C:\\any\\path.ZQTask\""}) {
     SCOPED_TRACE(about);

@@ -12,6 +12,7 @@
 
 #include "../api/alertmessages.h"
 #include "notifyres.h"
+#include "roadsteps.h"
 #include "roadtest.h"
 
 namespace alertburstroad {
@@ -143,16 +144,11 @@ TEST(AlertBurstRoad, EveryAlertOfEveryBurstIsAcknowledgedAndCountedAlsoAfterTheS
 {
   road::Road user(road::Fixture("names.fixture"));
   ASSERT_TRUE(user.Ready()) << user.Error();
-  ASSERT_TRUE(user.Prepare(road::Profile()));
   road::Road alert(user);
-  ASSERT_TRUE(alert.Start("alert.exe", road::Profile(), "-user=joe -password=pw"));
-  ASSERT_TRUE(alert.WaitForLog("alertreply port ")) << alert.ServerLog().Text();
-  // The summary lists the server once the login's refresh has counted its
-  // alerts; then a double click on the icon shows it.
-  HWND summary = road::AlertSummary(alert.ProcessId());
+  HWND summary = road::StartAlertClient(user, alert);
   ASSERT_NE(nullptr, summary);
   HWND list = GetDlgItem(summary, IDC_ALERT_SUMMARYLIST);
-  ASSERT_TRUE(alert.WaitFor([&] { return alert.RowCount(list) == 1; }, road::kWait)) << alert.RowCount(list);
+  // A double click on the icon shows the summary.
   PostMessageA(summary, WM_COMMAND, ID_ALERT_TRAYICON, WM_LBUTTONDBLCLK);
   ASSERT_TRUE(alert.WaitFor([&] { return IsWindowVisible(summary) != FALSE; }, road::kWait)) << alert.ShownText();
 

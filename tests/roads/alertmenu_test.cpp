@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "notifyres.h"
+#include "roadsteps.h"
 #include "roadtest.h"
 #include "testpaths.h"
 
@@ -69,15 +70,9 @@ TEST(AlertMenuRoad, EveryTrayAndSummaryCommandIsReachedByItsAccessKeys)
 {
   road::Road user(road::Fixture("names.fixture"));
   ASSERT_TRUE(user.Ready()) << user.Error();
-  ASSERT_TRUE(user.Prepare(road::Profile()));
   road::Road alert(user);
-  ASSERT_TRUE(alert.Start("alert.exe", road::Profile(), "-user=joe -password=pw"));
-  ASSERT_TRUE(alert.WaitForLog("alertreply port ")) << alert.ServerLog().Text();
-  HWND summary = road::AlertSummary(alert.ProcessId());
+  HWND summary = road::StartAlertClient(user, alert);
   ASSERT_NE(nullptr, summary);
-  // The login's refresh has counted the alerts once the summary has its row.
-  HWND list = GetDlgItem(summary, IDC_ALERT_SUMMARYLIST);
-  ASSERT_TRUE(alert.WaitFor([&] { return alert.RowCount(list) == 1; }, road::kWait));
 
   ASSERT_TRUE(OpenTrayMenu(alert, summary)) << alert.ShownText();
   EXPECT_EQ((std::vector<std::string>{"Alert &Summary", "&Open Alert List...", "-", "O&ptions...", "&Login...",

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "notifyres.h"
+
 namespace road {
 
 HWND LogIn(Road& r, const Profile& profile)
@@ -308,6 +310,22 @@ void Hover(Road& r, HWND window, POINT at)
   // a move, and one that is switched on by a move waits for the next.
   for (int dx = 3; dx >= 0; --dx)
     MoveTo(r, POINT{at.x - dx, at.y}, 0);
+}
+
+HWND StartAlertClient(Road& user, Road& alert)
+{
+  if (!user.Prepare(Profile()) || !alert.Start("alert.exe", Profile(), "-user=joe -password=pw") ||
+      !alert.WaitForLog("alertreply port ")) {
+    Fault("alert.exe did not register: " + alert.ShownText() + "\n" + alert.ServerLog().Text());
+    return nullptr;
+  }
+  HWND summary = AlertSummary(alert.ProcessId());
+  HWND list = summary ? GetDlgItem(summary, IDC_ALERT_SUMMARYLIST) : nullptr;
+  if (!list || !alert.WaitFor([&] { return alert.RowCount(list) == 1; }, kWait)) {
+    Fault("the alert summary did not list the server: " + alert.ShownText());
+    return nullptr;
+  }
+  return summary;
 }
 
 }  // namespace road

@@ -127,4 +127,10 @@ void Drag(Road& r, HWND window, POINT from, POINT to, int steps = 8);
 // down, and left still.
 void Hover(Road& r, HWND window, POINT at);
 
+// alert.exe started beside `user` (whose server and profile it takes) for
+// joe, registered with the server and its first contact answered; its
+// summary window (hidden) once the login's refresh has listed the server,
+// or null (a failure said why).
+HWND StartAlertClient(Road& user, Road& alert);
+
 }  // namespace road
