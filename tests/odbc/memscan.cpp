@@ -1,6 +1,6 @@
 // The memory table source's rows: scans in row order or in the order a
 // sort asked for, restrictions applied as a server applies them (a NULL
-// value matches nothing), bookmarks, and column values in the buffer type
+// value matches nothing, texts compare byte for byte), bookmarks, and column values in the buffer type
 // the engine asks for. A selection column holds the index of each value
 // and reads as its name.
 #include <stdio.h>
@@ -99,7 +99,7 @@ int CompareCell(const IsamTable *table, int column, const std::string &a, const 
     double x = strtod(a.c_str(), nullptr), y = strtod(b.c_str(), nullptr);
     return x < y ? -1 : x > y;
   }
-  // Texts compare blank-padded, as the engine compares them: trailing
+  // Sorted texts order blank-padded, as the engine orders them: trailing
   // blanks do not count. Dates and times in their text forms order too.
   auto end = [](const std::string &text) { return text.find_last_not_of(' ') + 1; };
   int c = std::string_view(a.data(), end(a)).compare(std::string_view(b.data(), end(b)));
@@ -112,13 +112,13 @@ bool Passes(const IsamTable *table, const std::optional<std::string> &v, const R
   if (r.type == SQL_C_DOUBLE) {
     double x = strtod(v->c_str(), nullptr);
     c = x < r.number ? -1 : x > r.number;
-  } else if (r.text.empty() || r.text.back() != ' ') {
-    // The common case without the value's padding to take off each row.
-    c = r.numeric ? CompareCell(table, r.column, *v, r.text)
-                  : std::string_view(v->data(), v->find_last_not_of(' ') + 1).compare(r.text);
-    c = c < 0 ? -1 : c > 0;
-  } else {
+  } else if (r.numeric) {
     c = CompareCell(table, r.column, *v, r.text);
+  } else {
+    // Texts byte for byte, as the server compares them: trailing blanks
+    // count.
+    c = v->compare(r.text);
+    c = c < 0 ? -1 : c > 0;
   }
   switch (r.op) {
     case kOpEqual: return c == 0;
