@@ -407,11 +407,13 @@ TEST_F(SqlExecTest, Joins) {
     if (!k.ordered) std::sort(want.begin(), want.end());
     EXPECT_EQ(Rows(k.sql, !k.ordered), want);
   }
-  // A FULL join cannot be expressed: the prepare fails.
-  ASSERT_EQ(Prepare("SELECT p.a FROM p FULL OUTER JOIN q ON p.x = q.c"), 0);
-  source_.connection()->lastError = 0;
-  EXPECT_EQ(PlanJoinQuery(source_.connection(), &tree_), kIsamError);
-  EXPECT_EQ(source_.connection()->lastError, kIsamNotSupported);
+  // FULL joins are refused at prepare, as not supported.
+  for (const char *full : {"SELECT p.a FROM p FULL OUTER JOIN q ON p.x = q.c", "SELECT p.a FROM p NATURAL FULL JOIN q",
+                           "SELECT p.a FROM q JOIN (p FULL JOIN q r ON p.x = r.c) ON q.c = r.c"}) {
+    SCOPED_TRACE(full);
+    ASSERT_EQ(Prepare(full), 0);
+    EXPECT_EQ(PlanJoinQuery(source_.connection(), &tree_), kSqlFullJoin);
+  }
   // Columns of different types share a name: the NATURAL join's equality
   // fails the checks as a written one would.
   std::vector<std::string> rows;
