@@ -107,6 +107,12 @@ int TimestampOrder(const TIMESTAMP_STRUCT &a, const TIMESTAMP_STRUCT &b) {
 
 Status Evaluator::CompareValues(ParseNode &l, ParseNode &r, int *order) {
   SWORD lt = l.valueType, rt = r.valueType;
+  // Two doubles, the common case of IN lists and filters, at once.
+  if ((lt == SQL_INTEGER || lt == SQL_DOUBLE) && (rt == SQL_INTEGER || rt == SQL_DOUBLE)) {
+    double a = l.value.number, b = r.value.number;
+    *order = a < b ? -1 : a == b ? 0 : 1;
+    return kOdbcOk;
+  }
   if (IsNumericType(lt) && IsNumericType(rt)) {
     ParseNode truth{};
     truth.valueType = SQL_INTEGER;
