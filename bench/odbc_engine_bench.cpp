@@ -165,14 +165,15 @@ bool SameValue(const Value &a, const Value &b) {
 }
 
 // Both results in one canonical order (by the values' texts, numbers to
-// nine digits), then value by value.
+// four decimals), then value by value.
 bool SameRows(Rows a, Rows b) {
   if (a.size() != b.size()) return false;
   auto key = [](const std::vector<Value> &row) {
     std::string k;
     for (const Value &v : row) {
-      char number[32];
-      snprintf(number, sizeof number, "%.9g", v.x);
+      // Rounded, so that SQLite's doubles key as the engine's decimals.
+      char number[64];
+      snprintf(number, sizeof number, "%.4f", fabs(v.x) < 5e-7 ? 0.0 : v.x);
       k += v.null ? "NULL" : v.number ? number : v.text;
       k += '|';
     }
