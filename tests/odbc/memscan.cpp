@@ -35,6 +35,10 @@ struct Restriction {
 // while a statement runs).
 struct ScanState {
   std::vector<size_t> order;
+  // Every row in table order, without an order built: a server streams
+  // them so.
+  bool whole = false;
+  size_t rows = 0;
   std::vector<Restriction> restrictions;
   std::vector<std::pair<int, bool>> sort;
   size_t at = 0;
@@ -191,6 +195,11 @@ unsigned short ISAMRewind(IsamTable *table) {
   // Sized once: grown row by row, the order took longer to build than
   // the engine took to read the rows.
   state.order.clear();
+  state.at = 0;
+  table->currentRow = -1;
+  state.whole = state.restrictions.empty() && state.sort.empty();
+  state.rows = rows;
+  if (state.whole) return 0;
   state.order.reserve(rows);
   std::vector<const MemoryTableSource::Row *> tested;
   for (const auto &r : state.restrictions) tested.push_back(ColumnCells(table, r.column));
@@ -231,11 +240,11 @@ unsigned short ISAMRewind(IsamTable *table) {
 
 unsigned short ISAMNextRecord(IsamTable *table) {
   auto &state = State(table);
-  if (state.at >= state.order.size()) {
+  if (state.at >= (state.whole ? state.rows : state.order.size())) {
     table->connection->lastError = kIsamNoData;
     return kIsamNoData;
   }
-  table->currentRow = int32_t(state.order[state.at++]);
+  table->currentRow = int32_t(state.whole ? state.at++ : state.order[state.at++]);
   return 0;
 }
 
