@@ -502,7 +502,8 @@ Status Evaluator::Evaluate(SDWORD node) {
 
 bool IsTrue(const ParseNode &node) {
   if (node.isNull) return false;
-  return trunc(node.value.number) != 0;
+  // trunc(x) != 0, without the rounding: tested for every row.
+  return !(fabs(node.value.number) < 1.0);
 }
 
 unsigned short EvaluateExpression(StatementRecord &statement, ParseNode *tree, SDWORD node) {
