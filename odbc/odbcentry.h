@@ -34,7 +34,29 @@ SQLRETURN OnConnection(SQLHDBC handle, const char *trace, F body) {
   return OnHandle(FindConnection(handle), trace, body);
 }
 
+// Marks a statement's call running while it runs, so that SQLCancel and
+// SQLFreeStmt on another thread can stop it; a cancel asked before the
+// call began does not reach it.
+class RunningCall {
+ public:
+  explicit RunningCall(DriverStatement *s) : s_(s) {
+    if (!s_) return;
+    s_->cancel = false;
+    s_->running++;
+  }
+  ~RunningCall() {
+    if (s_) s_->running--;
+  }
+  RunningCall(const RunningCall &) = delete;
+  RunningCall &operator=(const RunningCall &) = delete;
+
+ private:
+  DriverStatement *s_;
+};
+
 template <typename F>
 SQLRETURN OnStatement(SQLHSTMT handle, const char *trace, F body) {
-  return OnHandle(FindStatement(handle), trace, body);
+  DriverStatement *s = FindStatement(handle);
+  RunningCall running(s);
+  return OnHandle(s, trace, body);
 }

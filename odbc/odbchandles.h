@@ -65,6 +65,8 @@ struct ParameterBinding {
 // message, row count and position, result file) and the driver's.
 struct DriverStatement : StatementRecord {
   DriverStatement *nextStatement = nullptr;
+  // Calls on the statement now running (odbcentry.h).
+  std::atomic<int> running{0};
   unsigned short errorCode = 0;
   ConnectionRecord *connection = nullptr;
   char cursorName[kCursorNameSize] = {};

@@ -48,11 +48,13 @@ enum OdbcMessage : unsigned short {
   kSqlStarWithGroupBy = 9049,
   kSqlHavingWithoutGroup = 9051,
   kSqlTooComplex = 9056,
+  kSqlFullJoin = 9057,
   // Execution: evaluation, sorting and grouping.
   kSqlNoData = 9037,
   kSqlCannotSort = 9045,
   kSqlCannotGroup = 9050,
   kSqlDivisionByZero = 9052,
+  kOdbcCanceled = 9058,  // SQLCancel or SQLFreeStmt stopped the running call
   kOdbcBadConnectString = 9038,
   kOdbcUnableToConnect = 9039,
   kOdbcIsamFailure = 9020,

@@ -91,7 +91,20 @@ SQLRETURN SQL_API SQLAllocStmt(SQLHDBC hdbc, SQLHSTMT *phstmt) {
   });
 }
 
+namespace {
+
+// Stops a call running on the statement on another thread and waits until
+// it has returned, so that the statement is not changed under it.
+void StopRunningCall(DriverStatement *s) {
+  if (!s || !s->running) return;
+  s->cancel = true;
+  while (s->running) Sleep(1);
+}
+
+}  // namespace
+
 SQLRETURN SQL_API SQLFreeStmt(SQLHSTMT hstmt, SQLUSMALLINT fOption) {
+  StopRunningCall(FindStatement(hstmt));
   return OnStatement(hstmt, "Statement:SQLFreeStmt in", [&](DriverStatement &s) -> SQLRETURN {
     switch (fOption) {
       case SQL_CLOSE: CloseCursor(s); break;
@@ -119,6 +132,14 @@ SQLRETURN SQL_API SQLFreeStmt(SQLHSTMT hstmt, SQLUSMALLINT fOption) {
 }
 
 SQLRETURN SQL_API SQLCancel(SQLHSTMT hstmt) {
+  // A call running on another thread stops at its next row with 9058 and
+  // keeps its error for that thread; none running: the cursor closes.
+  DriverStatement *running = FindStatement(hstmt);
+  if (running && running->running) {
+    TraceHook("Statement:SQLCancel in");
+    running->cancel = true;
+    return SQL_SUCCESS;
+  }
   return OnStatement(hstmt, "Statement:SQLCancel in", [](DriverStatement &s) {
     CloseCursor(s);
     return SQL_SUCCESS;

@@ -82,6 +82,21 @@ int PaddedTextOrder(const char *a, const char *b) {
   return *rest ? (*rest > ' ' ? longer : -longer) : 0;
 }
 
+// Whether text is already as BCDNormalize writes it: no sign, no leading
+// zero, at most precision - scale integer digits and exactly scale
+// fraction digits. Most decimals come so from the server.
+bool IsNormalDecimal(const char *text, SDWORD precision, SWORD scale) {
+  const char *p = text;
+  if (*p == '0') return false;
+  while (*p >= '0' && *p <= '9') p++;
+  if (p - text > precision - scale) return false;
+  if (scale <= 0) return *p == '\0' && p != text;
+  if (*p++ != '.') return false;
+  const char *fraction = p;
+  while (*p >= '0' && *p <= '9') p++;
+  return *p == '\0' && p - fraction == scale;
+}
+
 template <typename T>
 int Order3(const T &a, const T &b) {
   return a < b ? -1 : b < a ? 1 : 0;
@@ -107,6 +122,12 @@ int TimestampOrder(const TIMESTAMP_STRUCT &a, const TIMESTAMP_STRUCT &b) {
 
 Status Evaluator::CompareValues(ParseNode &l, ParseNode &r, int *order) {
   SWORD lt = l.valueType, rt = r.valueType;
+  // Two doubles, the common case of IN lists and filters, at once.
+  if ((lt == SQL_INTEGER || lt == SQL_DOUBLE) && (rt == SQL_INTEGER || rt == SQL_DOUBLE)) {
+    double a = l.value.number, b = r.value.number;
+    *order = a < b ? -1 : a == b ? 0 : 1;
+    return kOdbcOk;
+  }
   if (IsNumericType(lt) && IsNumericType(rt)) {
     ParseNode truth{};
     truth.valueType = SQL_INTEGER;
@@ -193,8 +214,16 @@ Status Evaluator::Comparison(SDWORD node) {
   }
   if (op == OP_IN || op == OP_NOTIN) {
     int truth = 0;
+    const ParseNode &l = N(c.left);
+    const bool number = !l.isNull && (l.valueType == SQL_INTEGER || l.valueType == SQL_DOUBLE);
     for (SDWORD item = c.right; item >= 0 && truth != 1; item = N(item).node.values.next) {
       SDWORD value = N(item).node.values.value;
+      // A number against a number literal, the common list, at once.
+      const ParseNode &v = N(value);
+      if (number && v.kind == NODE_NUMERIC && (v.valueType == SQL_INTEGER || v.valueType == SQL_DOUBLE)) {
+        if (l.value.number == v.node.numeric.value) truth = 1;
+        continue;
+      }
       if (Status rc = Evaluate(value)) return rc;
       if (N(c.left).isNull || N(value).isNull) {
         truth = -1;
@@ -416,7 +445,7 @@ Status Evaluator::Column(SDWORD node) {
   }
   ParseNode &m = N(node);
   m.isNull = length == SQL_NULL_DATA;
-  if (m.valueType == SQL_NUMERIC && !m.isNull) {
+  if (m.valueType == SQL_NUMERIC && !m.isNull && !IsNormalDecimal(m.value.text, m.precision, m.scale)) {
     char text[400];
     size_t n = strnlen(m.value.text, sizeof text - 1);  // not strncpy, which would pad all 400 bytes
     memcpy(text, m.value.text, n);
@@ -473,7 +502,8 @@ Status Evaluator::Evaluate(SDWORD node) {
 
 bool IsTrue(const ParseNode &node) {
   if (node.isNull) return false;
-  return trunc(node.value.number) != 0;
+  // trunc(x) != 0, without the rounding: tested for every row.
+  return !(fabs(node.value.number) < 1.0);
 }
 
 unsigned short EvaluateExpression(StatementRecord &statement, ParseNode *tree, SDWORD node) {

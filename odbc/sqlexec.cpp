@@ -137,6 +137,7 @@ static Status NextCombination(StatementRecord &st, ParseNode *tree, SDWORD node)
 
 Status NextRecord(StatementRecord &st, ParseNode *tree, SDWORD from, SDWORD where) {
   for (;;) {
+    if (st.cancel.load(std::memory_order_relaxed)) return kOdbcCanceled;
     if (Status rc = NextRawRecord(st, tree, from)) return rc;
     // Joined rows were kept by the join fetch's test of the clause.
     if (where < 0 || from == st.join.from) return kOdbcOk;

@@ -1,18 +1,23 @@
 // The join fetch (see sqljoinplan.h). Each form is read once, with the
 // restrictions its table took and the conditions that read it alone, into
 // a list of bookmarks; two sides are joined by a flat hash table of the
-// smaller side's key values when an equality relates a column of each
-// side, else by a nested loop. A pair is kept when its key equalities and
-// the rest of its join's conditions are TRUE; the joined rows come in the
-// order of the left side, then of the right, whichever side was hashed.
-// The WHERE clause is applied whole here. Rows are bookmark tuples, so
-// values are read from the tables only when a condition, a key or the
-// result needs them.
+// right side's key values when an equality relates a column of each side,
+// else by a nested loop. A pair is kept when its key equalities and the
+// rest of its join's conditions are TRUE; the joined rows come in the
+// order of the left side, then of the right. The WHERE clause is applied
+// whole here. Rows are bookmark tuples, so values are read from the tables
+// only when a condition, a key or the result needs them. The two sides of
+// the last join are held and its pairs found one at a time as the rows
+// are fetched, so the first row comes without the whole join being made.
+// What a join holds (sides, hash tables, the rows kept for an ORDER BY) is
+// counted against the join budget, past which it fails with 9001.
 #include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <new>
 #include <utility>
 #include <vector>
@@ -60,6 +65,7 @@ struct RowHash {
     hashes.assign(rows, 0);
     mask = uint32_t(size - 1);
   }
+  size_t Bytes() const { return (heads.size() + next.size() + hashes.size()) * sizeof(int32_t); }
   // Rows must be added from the last to the first.
   void Add(int32_t row, uint32_t hash) {
     hashes[size_t(row)] = hash;
@@ -156,6 +162,21 @@ bool KeyEquality(const ParseNode *t, SDWORD q) {
   return ls == rs;
 }
 
+std::atomic<size_t> joinBudget{size_t(64) << 20};
+
+// The bytes one execution of a join holds, counted as they are taken and
+// never counted back, so the count bounds what is held at any time.
+class Budget {
+ public:
+  bool Take(size_t bytes) {
+    held_ += bytes;
+    return held_ <= joinBudget.load(std::memory_order_relaxed);
+  }
+
+ private:
+  size_t held_ = 0;
+};
+
 // Conditions go as far down the FROM tree as they can: one that reads
 // only the tables of a side that the join does not extend with NULLs is
 // applied while that side is built (down to the read of a single table),
@@ -169,25 +190,28 @@ bool KeyEquality(const ParseNode *t, SDWORD q) {
 // join is made again, so it fails only where it would have failed there.
 class JoinFetch {
  public:
-  JoinFetch(StatementRecord &st, ParseNode *tree, const std::vector<SDWORD> &pinned)
-      : st_(st), t_(tree), pinned_(pinned) {}
-  // The rows of node on which every one of filters is TRUE.
-  Status Build(SDWORD node, std::vector<SDWORD> filters, Relation *out);
+  JoinFetch(StatementRecord &st, ParseNode *tree, std::vector<SDWORD> pinned, std::shared_ptr<Budget> budget)
+      : st_(st), t_(tree), pinned_(std::move(pinned)), budget_(std::move(budget)) {}
+  // The rows of node on which every one of filters is TRUE; with top, the
+  // pairs of the last join are left to a cursor, to be found as fetched.
+  Status Build(SDWORD node, std::vector<SDWORD> filters, Relation *out, std::unique_ptr<JoinCursor> *top = nullptr);
   // The condition that failed away from its place; -1 none.
   SDWORD failed() const { return failed_; }
+  void Fail(SDWORD q) { failed_ = q; }
+
+  Status Position(const Relation &rel, size_t row);
+  Status Hash(const std::vector<Key> &keys, bool left, bool *null, uint32_t *hash);
+  Status Chain(const Relation &rel, const std::vector<Key> &keys, RowHash *table);
+  Status Passes(const std::vector<SDWORD> &conditions, bool *pass);
+  Status Matches(const std::vector<Key> &keys, const std::vector<SDWORD> &tests, bool *match);
+  Status Hold(size_t bytes) { return budget_->Take(bytes) ? Status(kOdbcOk) : Status(kOdbcMemory); }
+  Status Canceled() const { return st_.cancel.load(std::memory_order_relaxed) ? kOdbcCanceled : kOdbcOk; }
+  StatementRecord &statement() { return st_; }
 
  private:
   Status Read(SDWORD table, const std::vector<SDWORD> &filters, Relation *out);
-  Status Join(Relation &l, Relation &r, SWORD type, std::vector<SDWORD> conditions,
-              const std::vector<SDWORD> &after, Relation *out);
-  Status Combine(Relation &l, Relation &r, SWORD type, const std::vector<Key> &keys,
-                 const std::vector<SDWORD> &tests, Relation *out);
-  Status Filter(Relation *rel, const std::vector<SDWORD> &filters);
-  Status Position(const Relation &rel, size_t row);
-  Status Hash(const std::vector<Key> &keys, bool left, bool *null, uint32_t *hash);
-  Status Chain(const Relation &rel, const std::vector<Key> &keys, bool left, RowHash *table);
-  Status Passes(const std::vector<SDWORD> &conditions, bool *pass);
-  Status Matches(const std::vector<Key> &keys, const std::vector<SDWORD> &tests, bool *match);
+  Status Join(Relation &l, Relation &r, SWORD type, const std::vector<SDWORD> &conditions,
+              std::vector<SDWORD> after, Relation *out, std::unique_ptr<JoinCursor> *top);
   void Tables(SDWORD node, std::vector<const IsamTable *> *out) const;
   // Whether condition q may be tested on the rows of a subtree whose
   // tables are given.
@@ -200,8 +224,48 @@ class JoinFetch {
 
   StatementRecord &st_;
   ParseNode *t_;
-  const std::vector<SDWORD> &pinned_;
+  std::vector<SDWORD> pinned_;
+  std::shared_ptr<Budget> budget_;
   SDWORD failed_ = -1;
+};
+
+// The pairs of two held sides, found one at a time: for each left row in
+// order its partners in right order (through the hash of the right side
+// when there are key equalities), NULL-extended when a LEFT join finds
+// none; then the right rows a RIGHT join never paired. A row is given
+// when every condition after the join holds on it.
+class PairCursor : public JoinCursor {
+ public:
+  PairCursor(const JoinFetch &fetch, Relation l, Relation r, SWORD type, std::vector<Key> keys,
+             std::vector<SDWORD> tests, std::vector<SDWORD> after)
+      : fetch_(fetch), l_(std::move(l)), r_(std::move(r)), type_(type), keys_(std::move(keys)),
+        tests_(std::move(tests)), after_(std::move(after)) {
+    tables = l_.tables;
+    tables.insert(tables.end(), r_.tables.begin(), r_.tables.end());
+    row.resize(tables.size());
+  }
+  // Hashes the right side.
+  Status Start();
+  Status Next() override;
+  bool Hold(size_t bytes) override { return fetch_.Hold(bytes) == kOdbcOk; }
+  SDWORD failed() const { return fetch_.failed(); }
+
+ private:
+  static constexpr size_t kNone = size_t(-1);
+  Status Emit(size_t left, size_t right, bool *kept);
+  Status Partner(int32_t *partner);
+
+  JoinFetch fetch_;
+  Relation l_, r_;
+  SWORD type_;
+  std::vector<Key> keys_;
+  std::vector<SDWORD> tests_, after_;
+  RowHash chains_;
+  std::vector<char> rightMatched_;
+  size_t i_ = 0;    // the left row; past the left rows, the right row
+  int32_t j_ = -1;  // the next right candidate of left row i_; -1 none
+  uint32_t hash_ = 0;
+  bool onLeft_ = false, matched_ = false, rightPhase_ = false;
 };
 
 void JoinFetch::Tables(SDWORD node, std::vector<const IsamTable *> *out) const {
@@ -248,6 +312,7 @@ Status JoinFetch::Read(SDWORD table, const std::vector<SDWORD> &filters, Relatio
   out->tables = {handle};
   Status rc = Rewind(st_, t_, table);
   while (rc == kOdbcOk && (rc = NextRawRecord(st_, t_, table)) == kOdbcOk) {
+    if (Status e = Canceled()) return e;
     bool pass;
     if (Status e = Passes(filters, &pass)) return e;
     if (!pass) continue;
@@ -256,18 +321,20 @@ Status JoinFetch::Read(SDWORD table, const std::vector<SDWORD> &filters, Relatio
       ISAMGetErrorMessage(handle->connection, st_.isamMessage);
       return e;
     }
+    if (Status e = Hold(sizeof bookmark)) return e;
     out->rows.push_back(bookmark);
   }
   return rc == kSqlNoData ? Status(kOdbcOk) : rc;
 }
 
-Status JoinFetch::Build(SDWORD node, std::vector<SDWORD> filters, Relation *out) {
+Status JoinFetch::Build(SDWORD node, std::vector<SDWORD> filters, Relation *out, std::unique_ptr<JoinCursor> *top) {
   const ParseNode &n = t_[node];
   if (n.kind == NODE_TABLE) return Read(node, filters, out);
   if (n.kind == NODE_TABLES) {
     // A table list joins its items from the left, each as a cross join.
     std::vector<SDWORD> items;
     for (SDWORD item = node; item >= 0; item = t_[item].node.tables.next) items.push_back(t_[item].node.tables.table);
+    if (items.size() == 1) return Build(items[0], std::move(filters), out, top);
     std::vector<std::vector<const IsamTable *>> tables(items.size());
     for (size_t i = 0; i < items.size(); i++) Tables(items[i], &tables[i]);
     std::vector<const IsamTable *> joined;
@@ -282,14 +349,18 @@ Status JoinFetch::Build(SDWORD node, std::vector<SDWORD> filters, Relation *out)
         *out = std::move(right);
         continue;
       }
-      // The conditions on the tables joined so far are tested per pair.
+      // The conditions on the tables joined so far are tested per pair;
+      // what is left, on the rows of the last join.
       std::vector<SDWORD> pair, later;
       for (SDWORD q : filters) (Within(q, joined) ? pair : later).push_back(q);
       filters = std::move(later);
+      const bool last = i + 1 == items.size();
       Relation left = std::move(*out);
-      if (Status rc = Join(left, right, JOIN_CROSS, pair, {}, out)) return rc;
+      if (Status rc = Join(left, right, JOIN_CROSS, pair, last ? std::move(filters) : std::vector<SDWORD>{}, out,
+                           last ? top : nullptr))
+        return rc;
     }
-    return Filter(out, filters);
+    return kOdbcOk;
   }
   if (n.kind != NODE_JOIN) return kSqlInternal;
   SWORD type = n.node.join.type;
@@ -324,7 +395,7 @@ Status JoinFetch::Build(SDWORD node, std::vector<SDWORD> filters, Relation *out)
   Relation l, r;
   if (Status rc = Build(left, leftFilters, &l)) return rc;
   if (Status rc = Build(right, rightFilters, &r)) return rc;
-  return Join(l, r, type, conditions, after, out);
+  return Join(l, r, type, conditions, std::move(after), out, top);
 }
 
 Status JoinFetch::Position(const Relation &rel, size_t row) {
@@ -348,14 +419,16 @@ Status JoinFetch::Hash(const std::vector<Key> &keys, bool left, bool *null, uint
   return kOdbcOk;
 }
 
-// The rows of rel by key hash.
-Status JoinFetch::Chain(const Relation &rel, const std::vector<Key> &keys, bool left, RowHash *table) {
+// The rows of the right side rel by key hash.
+Status JoinFetch::Chain(const Relation &rel, const std::vector<Key> &keys, RowHash *table) {
   table->Reset(rel.Count());
+  if (Status rc = Hold(table->Bytes())) return rc;
   for (size_t j = rel.Count(); j-- > 0;) {
+    if (Status rc = Canceled()) return rc;
     if (Status rc = Position(rel, j)) return rc;
     bool null;
     uint32_t h;
-    if (Status rc = Hash(keys, left, &null, &h)) return rc;
+    if (Status rc = Hash(keys, false, &null, &h)) return rc;
     if (!null) table->Add(int32_t(j), h);
   }
   return kOdbcOk;
@@ -370,27 +443,10 @@ Status JoinFetch::Matches(const std::vector<Key> &keys, const std::vector<SDWORD
   return Passes(tests, match);
 }
 
-// Keeps the rows of rel on which every filter is TRUE, in their order.
-Status JoinFetch::Filter(Relation *rel, const std::vector<SDWORD> &filters) {
-  if (filters.empty()) return kOdbcOk;
-  const size_t width = rel->tables.size(), n = rel->Count();
-  size_t kept = 0;
-  for (size_t row = 0; row < n; row++) {
-    if (Status rc = Position(*rel, row)) return rc;
-    bool pass;
-    if (Status rc = Passes(filters, &pass)) return rc;
-    if (!pass) continue;
-    std::copy_n(rel->rows.begin() + ptrdiff_t(row * width), width, rel->rows.begin() + ptrdiff_t(kept * width));
-    kept++;
-  }
-  rel->rows.resize(kept * width);
-  return kOdbcOk;
-}
-
-// The pairs of l and r on which the conditions hold, by the join type;
-// then the rows on which after holds.
-Status JoinFetch::Join(Relation &l, Relation &r, SWORD type, std::vector<SDWORD> conditions,
-                       const std::vector<SDWORD> &after, Relation *out) {
+// The pairs of l and r on which the conditions hold, by the join type,
+// that after keeps: made into out, or with top left to a cursor.
+Status JoinFetch::Join(Relation &l, Relation &r, SWORD type, const std::vector<SDWORD> &conditions,
+                       std::vector<SDWORD> after, Relation *out, std::unique_ptr<JoinCursor> *top) {
   std::vector<Key> keys;
   std::vector<SDWORD> tests;
   for (SDWORD q : conditions) {
@@ -399,166 +455,202 @@ Status JoinFetch::Join(Relation &l, Relation &r, SWORD type, std::vector<SDWORD>
     else if (KeyEquality(t_, q) && Holds(l, b) && Holds(r, a)) keys.push_back({q, b, a});
     else tests.push_back(q);
   }
-  if (Status rc = Combine(l, r, type, keys, tests, out)) return rc;
-  return Filter(out, after);
-}
-
-void Append(Relation *out, const Relation &rel, size_t row) {
-  const size_t width = rel.tables.size();
-  if (row == size_t(-1)) {
-    out->rows.insert(out->rows.end(), width, -1);
-  } else {
-    out->rows.insert(out->rows.end(), rel.rows.begin() + ptrdiff_t(row * width),
-                     rel.rows.begin() + ptrdiff_t((row + 1) * width));
-  }
-}
-
-Status JoinFetch::Combine(Relation &l, Relation &r, SWORD type, const std::vector<Key> &keys,
-                          const std::vector<SDWORD> &tests, Relation *out) {
-  out->tables = l.tables;
-  out->tables.insert(out->tables.end(), r.tables.begin(), r.tables.end());
-  out->rows.clear();
-  const size_t nl = l.Count(), nr = r.Count();
-  const size_t none = size_t(-1);
-  if (type == JOIN_UNION) {  // every row of each side, the other side NULL
-    for (size_t i = 0; i < nl; i++) Append(out, l, i), Append(out, r, none);
-    for (size_t j = 0; j < nr; j++) Append(out, l, none), Append(out, r, j);
+  auto cursor = std::make_unique<PairCursor>(*this, std::move(l), std::move(r), type, std::move(keys),
+                                             std::move(tests), std::move(after));
+  Status rc = cursor->Start();
+  if (!rc && top) {
+    *top = std::move(cursor);
     return kOdbcOk;
   }
-  std::vector<char> rightMatched(type == JOIN_RIGHT ? nr : 0, 0);
-  const bool plainCross = keys.empty() && tests.empty();
-  // Whether the row of rel joins the other side's row in place.
-  auto joins = [&](const Relation &rel, size_t row, bool *match) -> Status {
-    *match = true;
-    if (plainCross) return kOdbcOk;
-    if (Status rc = Position(rel, row)) return rc;
-    return Matches(keys, tests, match);
-  };
-  // The rows of the right side joined to each left row, in right order:
-  // all of them, the hash partners, or (the smaller side hashed) the pairs
-  // found from the right in a stable order by left row. Either way the
-  // result has the order of the left side, then of the right.
-  std::vector<uint32_t> firstPair;
-  std::vector<int32_t> pairedRight;
-  RowHash chains;
-  const bool hashLeft = !keys.empty() && nl < nr;
-  if (!keys.empty())
-    if (Status rc = Chain(hashLeft ? l : r, keys, hashLeft, &chains)) return rc;
-  if (hashLeft) {
-    std::vector<int32_t> pairedLeft;  // with pairedRight, in right order
-    for (size_t j = 0; j < nr; j++) {
-      if (Status rc = Position(r, j)) return rc;
-      bool null;
-      uint32_t h;
-      if (Status rc = Hash(keys, false, &null, &h)) return rc;
-      if (null) continue;
-      for (int32_t i = chains.First(h); i >= 0; i = chains.After(i, h)) {
-        bool match;
-        if (Status rc = joins(l, size_t(i), &match)) return rc;
-        if (!match) continue;
-        pairedLeft.push_back(i);
-        pairedRight.push_back(int32_t(j));
-      }
-    }
-    chains.Release();
-    // The pairs by left row, each row's in right order: firstPair[i] is
-    // row i's cursor while they are placed, and ends as row i + 1's first.
-    firstPair.assign(nl + 1, 0);
-    for (int32_t i : pairedLeft) firstPair[size_t(i) + 1]++;
-    for (size_t i = 0; i < nl; i++) firstPair[i + 1] += firstPair[i];
-    std::vector<int32_t> byLeft(pairedRight.size());
-    for (size_t k = 0; k < pairedLeft.size(); k++) byLeft[firstPair[size_t(pairedLeft[k])]++] = pairedRight[k];
-    std::copy_backward(firstPair.begin(), firstPair.end() - 1, firstPair.end());
-    firstPair[0] = 0;
-    pairedRight = std::move(byLeft);
-    std::vector<int32_t>().swap(pairedLeft);
-    // The result's size is known now: one allocation holds it.
-    size_t rows = pairedRight.size() + (type == JOIN_LEFT ? nl : 0) + rightMatched.size();
-    out->rows.reserve(rows * out->tables.size());
+  *out = Relation{};
+  out->tables = cursor->tables;
+  while (!rc && (rc = cursor->Next()) == kOdbcOk) {
+    rc = Hold(cursor->row.size() * sizeof(int32_t));
+    if (!rc) out->rows.insert(out->rows.end(), cursor->row.begin(), cursor->row.end());
   }
-  for (size_t i = 0; i < nl; i++) {
-    bool matched = false;
-    auto take = [&](size_t j) {
-      matched = true;
-      if (!rightMatched.empty()) rightMatched[j] = 1;
-      Append(out, l, i);
-      Append(out, r, j);
-    };
-    if (hashLeft) {
-      for (uint32_t k = firstPair[i]; k < firstPair[i + 1]; k++) take(size_t(pairedRight[k]));
-    } else if (Status rc = Position(l, i)) {
-      return rc;
-    } else if (!keys.empty()) {
-      bool null;
-      uint32_t h;
-      if (Status rc = Hash(keys, true, &null, &h)) return rc;
-      if (!null)
-        for (int32_t j = chains.First(h); j >= 0; j = chains.After(j, h)) {
-          bool match;
-          if (Status rc = joins(r, size_t(j), &match)) return rc;
-          if (match) take(size_t(j));
-        }
-    } else {
-      for (size_t j = 0; j < nr; j++) {
-        bool match;
-        if (Status rc = joins(r, j, &match)) return rc;
-        if (match) take(j);
-      }
-    }
-    if (!matched && type == JOIN_LEFT) Append(out, l, i), Append(out, r, none);
+  if (cursor->failed() >= 0) failed_ = cursor->failed();
+  return rc == kSqlNoData ? Status(kOdbcOk) : rc;
+}
+
+Status PairCursor::Start() {
+  if (!keys_.empty())
+    if (Status rc = fetch_.Chain(r_, keys_, &chains_)) return rc;
+  if (type_ == JOIN_RIGHT) {
+    if (Status rc = fetch_.Hold(r_.Count())) return rc;
+    rightMatched_.assign(r_.Count(), 0);
   }
-  for (size_t j = 0; j < rightMatched.size(); j++)
-    if (!rightMatched[j]) Append(out, l, none), Append(out, r, j);
   return kOdbcOk;
+}
+
+// Places the tables on the row of left and right (kNone: the side's NULL
+// row) and tests the conditions after the join.
+Status PairCursor::Emit(size_t left, size_t right, bool *kept) {
+  const size_t lw = l_.tables.size(), rw = r_.tables.size();
+  for (size_t k = 0; k < lw; k++) row[k] = left == kNone ? -1 : l_.rows[left * lw + k];
+  for (size_t k = 0; k < rw; k++) row[lw + k] = right == kNone ? -1 : r_.rows[right * rw + k];
+  if (Status rc = PlaceTables(fetch_.statement(), tables.data(), row.data(), row.size())) return rc;
+  return fetch_.Passes(after_, kept);
+}
+
+// The next right row from j_ on that pairs with left row i_ (the left
+// tables stand on it); -1 when none is left.
+Status PairCursor::Partner(int32_t *partner) {
+  *partner = -1;
+  const bool plainCross = keys_.empty() && tests_.empty();
+  while (j_ >= 0) {
+    if (Status rc = fetch_.Canceled()) return rc;
+    int32_t candidate = j_;
+    if (!keys_.empty()) j_ = chains_.After(j_, hash_);
+    else if (size_t(++j_) >= r_.Count()) j_ = -1;
+    bool match = true;
+    if (!plainCross) {
+      if (Status rc = fetch_.Position(r_, size_t(candidate))) return rc;
+      if (Status rc = fetch_.Matches(keys_, tests_, &match)) return rc;
+    }
+    if (match) {
+      *partner = candidate;
+      return kOdbcOk;
+    }
+  }
+  return kOdbcOk;
+}
+
+Status PairCursor::Next() {
+  const size_t nl = l_.Count(), nr = r_.Count();
+  for (;;) {
+    if (Status rc = fetch_.Canceled()) return rc;
+    bool kept;
+    if (type_ == JOIN_UNION) {  // every row of each side, the other side NULL
+      if (i_ >= nl + nr) return kSqlNoData;
+      size_t at = i_++;
+      if (Status rc = at < nl ? Emit(at, kNone, &kept) : Emit(kNone, at - nl, &kept)) return rc;
+      if (kept) return kOdbcOk;
+      continue;
+    }
+    if (rightPhase_) {
+      while (i_ < rightMatched_.size() && rightMatched_[i_]) i_++;
+      if (i_ >= rightMatched_.size()) return kSqlNoData;
+      if (Status rc = Emit(kNone, i_++, &kept)) return rc;
+      if (kept) return kOdbcOk;
+      continue;
+    }
+    if (i_ >= nl) {
+      rightPhase_ = true;
+      i_ = 0;
+      continue;
+    }
+    // The left row's tables may have moved since its last pair.
+    if (Status rc = fetch_.Position(l_, i_)) return rc;
+    if (!onLeft_) {
+      onLeft_ = true;
+      matched_ = false;
+      j_ = -1;
+      if (keys_.empty()) {
+        j_ = nr ? 0 : -1;
+      } else {
+        bool null;
+        if (Status rc = fetch_.Hash(keys_, true, &null, &hash_)) return rc;
+        if (!null) j_ = chains_.First(hash_);
+      }
+    }
+    int32_t partner;
+    if (Status rc = Partner(&partner)) return rc;
+    if (partner >= 0) {
+      matched_ = true;
+      if (!rightMatched_.empty()) rightMatched_[size_t(partner)] = 1;
+      if (Status rc = Emit(i_, size_t(partner), &kept)) return rc;
+      if (kept) return kOdbcOk;
+      continue;
+    }
+    onLeft_ = false;
+    size_t left = i_++;
+    if (!matched_ && type_ == JOIN_LEFT) {
+      if (Status rc = Emit(left, kNone, &kept)) return rc;
+      if (kept) return kOdbcOk;
+    }
+  }
 }
 
 }  // namespace
 
+void SetJoinBudget(size_t bytes) { joinBudget = bytes; }
+size_t JoinBudget() { return joinBudget; }
+
 unsigned short FetchJoinRows(StatementRecord &st, ParseNode *tree, SDWORD select) {
   ClearJoinRows(st);
   const auto &sel = tree[select].node.select;
-  Relation rows;
+  JoinRows &j = st.join;
+  // An ORDER BY file of the joined rows positions on them by number later.
+  j.keep = sel.sortColumns >= 0 && sel.groupBy < 0 && !sel.implicitGroup;
   Status rc;
-  // The joined rows are held in memory: a join too large for it fails
-  // like any other allocation, and so does one past 32-bit row numbers.
   try {
     std::vector<SDWORD> where, pinned;
     Conjuncts(tree, sel.where, &where);
     for (;;) {
-      JoinFetch fetch(st, tree, pinned);
-      rows = Relation{};
-      rc = fetch.Build(sel.tables, where, &rows);
-      if (!rc || fetch.failed() < 0) break;
-      pinned.push_back(fetch.failed());
-      st.join.nullTables.clear();
+      JoinFetch fetch(st, tree, pinned, std::make_shared<Budget>());
+      Relation rows;
+      std::unique_ptr<JoinCursor> top;
+      rc = fetch.Build(sel.tables, where, &rows, &top);
+      SDWORD failed = fetch.failed();
+      if (!rc && !top) rc = kSqlInternal;  // a join query ends in a join
+      // The first row is found now: a statement with none has no rows.
+      if (!rc) {
+        rc = top->Next();
+        failed = static_cast<PairCursor &>(*top).failed();
+      }
+      if (!rc) j.cursor = std::move(top);
+      if (!rc || rc == kSqlNoData || failed < 0) break;
+      pinned.push_back(failed);
+      j.nullTables.clear();
     }
-    if (!rc && rows.Count() > size_t(INT32_MAX)) rc = kOdbcMemory;
   } catch (const std::bad_alloc &) {
     rc = kOdbcMemory;
   }
-  st.join.nullTables.clear();
-  if (rc) return rc;
-  st.join.from = sel.tables;
-  st.join.count = int32_t(rows.Count());
-  st.join.tables = std::move(rows.tables);
-  st.join.bookmarks = std::move(rows.rows);
-  return st.join.count ? Status(kOdbcOk) : Status(kSqlNoData);
+  if (rc) {
+    bool keep = j.keep;
+    ClearJoinRows(st);
+    j.keep = keep;
+    return rc;
+  }
+  j.from = sel.tables;
+  j.tables = j.cursor->tables;
+  j.pending = true;
+  return kOdbcOk;
 }
 
 unsigned short PositionJoinRow(StatementRecord &st, int32_t row) {
   JoinRows &j = st.join;
-  if (row < 0 || row >= j.count) return kSqlInternal;
-  j.current = row;
+  if (row < 0 || row >= j.count || !j.keep) return kSqlInternal;
   const size_t width = j.tables.size();
   return PlaceTables(st, j.tables.data(), j.bookmarks.data() + size_t(row) * width, width);
 }
 
 unsigned short NextJoinRow(StatementRecord &st) {
-  if (st.join.current + 1 >= st.join.count) {
-    st.join.current = st.join.count;
-    return kSqlNoData;
+  JoinRows &j = st.join;
+  if (!j.cursor) return kSqlNoData;
+  Status rc;
+  try {
+    if (j.pending) {  // the first row, found at execution
+      j.pending = false;
+      rc = PlaceTables(st, j.tables.data(), j.cursor->row.data(), j.tables.size());
+    } else {
+      rc = j.cursor->Next();
+    }
+    if (!rc && j.keep) {
+      const std::vector<int32_t> &row = j.cursor->row;
+      if (!j.cursor->Hold(row.size() * sizeof(int32_t)) || j.count == INT32_MAX) rc = kOdbcMemory;
+      else j.bookmarks.insert(j.bookmarks.end(), row.begin(), row.end());
+    }
+  } catch (const std::bad_alloc &) {
+    rc = kOdbcMemory;
   }
-  return PositionJoinRow(st, st.join.current + 1);
+  if (rc) {
+    if (rc == kSqlNoData) j.current = j.count;
+    return rc;
+  }
+  j.current++;
+  if (j.current >= j.count) j.count = j.current + 1;
+  return kOdbcOk;
 }
 
 void ClearJoinRows(StatementRecord &st) {

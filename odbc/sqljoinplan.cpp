@@ -104,7 +104,7 @@ bool IsJoinQuery(const ParseNode *tree, SDWORD select) {
   return from >= 0 && (tree[from].node.tables.next >= 0 || tree[tree[from].node.tables.table].kind != NODE_TABLE);
 }
 
-unsigned short PlanJoinQuery(IsamConnection *isam, ParseNode **tree) {
+unsigned short PlanJoinQuery(IsamConnection *, ParseNode **tree) {
   SDWORD s = (*tree)[0].node.root.statement;
   if (s < 0 || (*tree)[s].kind != NODE_SELECT || !IsJoinQuery(*tree, s)) return kOdbcOk;
   SDWORD first = (*tree)[s].node.select.tables;
@@ -116,10 +116,7 @@ unsigned short PlanJoinQuery(IsamConnection *isam, ParseNode **tree) {
     pending.pop_back();
     if ((*tree)[node].kind != NODE_JOIN) continue;
     SWORD type = (*tree)[node].node.join.type;
-    if (type == JOIN_FULL || type == JOIN_NATURAL_FULL) {
-      if (isam) isam->lastError = kIsamNotSupported;
-      return kIsamError;
-    }
+    if (type == JOIN_FULL || type == JOIN_NATURAL_FULL) return kSqlFullJoin;
     joins.push_back(node);
     pending.push_back((*tree)[node].node.join.left);
     pending.push_back((*tree)[node].node.join.right);

@@ -10,6 +10,7 @@
 #include "mbutil.h"
 #include "odbcmsg.h"
 #include "sqleval.h"
+#include "sqlselection.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ class Optimizer {
   }
   SDWORD Alias(SDWORD table) { return N(table).node.table.alias >= 0 ? N(table).node.table.alias : N(table).node.table.name; }
   unsigned short Comparison(SDWORD table, SDWORD q);
+  bool ServerComparesAlike(SDWORD column, SDWORD value);
   void Insert(SDWORD table, SDWORD q);
 
   ParseNode *t_;
@@ -126,7 +128,7 @@ unsigned short Optimizer::Comparison(SDWORD table, SDWORD q) {
   SWORD number = N(column).node.column.column;
   if (!isam || number < 0 || size_t(number) >= isam->columns.size()) return kOdbcOk;
   SWORD rank = isam->columns[size_t(number)].searchable ? 1 : 0;
-  if (!rank) return kOdbcOk;
+  if (!rank || !ServerComparesAlike(column, value)) return kOdbcOk;
   if (exchanged) {
     N(q).node.comparison.left = column;
     N(q).node.comparison.right = value;
@@ -135,6 +137,17 @@ unsigned short Optimizer::Comparison(SDWORD table, SDWORD q) {
   N(q).node.comparison.serialQual = rank;
   Insert(table, q);
   return kOdbcOk;
+}
+
+// Whether the server decides the comparison of column with value as the
+// engine does. It compares texts byte for byte (= and <>) or by the
+// locale's collation (the orderings), where the engine compares them
+// blank-padded, and reads a text against a date or time column as a text:
+// such comparisons stay with the engine, so a condition gives the same rows
+// wherever it stands. A selection compares by index on both sides.
+bool Optimizer::ServerComparesAlike(SDWORD column, SDWORD value) {
+  if (SelectionSource(t_, column) >= 0) return true;
+  return N(column).valueType != SQL_CHAR && N(value).valueType != SQL_CHAR;
 }
 
 // A HAVING comparison of a grouped column with a value is TRUE on every row

@@ -324,7 +324,30 @@ Status ValueList(Parser &p, SDWORD *first, bool inList) {
   return 0;
 }
 
+namespace {
+
+// Whether node is a column of the query table that holds texts (not a
+// selection's names).
+bool TextColumn(Parser &p, SDWORD node) {
+  if (p[node].kind != NODE_COLUMN || !p.queryTable) return false;
+  uint32_t fieldId;
+  int column = -1;
+  const char *name = TreeString(p.tree, p[node].node.column.name);
+  if (!name || ISAMFindColumnIdByName(p.queryTable, name, &fieldId, &column) || column < 0) return false;
+  const IsamColumn &c = p.queryTable->columns[size_t(column)];
+  return c.selectionNames.empty() &&
+         (c.sqlType == SQL_CHAR || c.sqlType == SQL_VARCHAR || c.sqlType == SQL_LONGVARCHAR);
+}
+
+}  // namespace
+
 Status Comparison(Parser &p, SWORD op, SDWORD left, SDWORD right, SDWORD *out) {
+  // The server compares texts byte for byte or by the locale's collation,
+  // the engine blank-padded: a WHERE that compares a text column stays
+  // with the engine, which decides it the one way wherever it stands.
+  if (p.qualifying && op != OP_LIKE && op != OP_NOTLIKE && p[right].kind != NODE_NULL &&
+      (TextColumn(p, left) || TextColumn(p, right)))
+    p.ClearSimple();
   if (Status rc = p.Node(NODE_COMPARISON, out)) return rc;
   auto &c = p[*out].node.comparison;
   c = {};

@@ -6,6 +6,8 @@
 
 #include <stddef.h>
 
+#include <atomic>
+#include <memory>
 #include <vector>
 
 #include "odbcsql.h"
@@ -14,14 +16,32 @@
 struct IsamConnection;
 struct IsamTable;
 
-// The rows of a join, made once per execution: one bookmark per table of
-// the FROM tree and row, -1 where an outer join extended the row with
-// NULLs. The tables on such a NULL now read NULL in every column.
+// The rows of the last join of a FROM tree, found one at a time
+// (sqljoinfetch.cpp).
+struct JoinCursor {
+  virtual ~JoinCursor() = default;
+  // The next row: its bookmarks in row, one per table of tables (-1 where
+  // an outer join extended it with NULLs), the tables positioned on it;
+  // 9037 past the last.
+  virtual unsigned short Next() = 0;
+  // Counts bytes held for the join against its budget; false past it.
+  virtual bool Hold(size_t bytes) = 0;
+  std::vector<IsamTable *> tables;
+  std::vector<int32_t> row;
+};
+
+// The rows of a join in one execution, found as they are fetched; those
+// given so far are kept (one bookmark per table and row) when an ORDER BY
+// file will position on them by number. The tables on an outer join's NULL
+// row read NULL in every column.
 struct JoinRows {
   SDWORD from = -1;  // the FROM list these rows stand for; -1 none
+  std::unique_ptr<JoinCursor> cursor;
+  bool pending = false;  // the cursor's row, found at execution, not yet given
+  bool keep = false;
   std::vector<IsamTable *> tables;
   std::vector<int32_t> bookmarks;
-  int32_t count = 0, current = -1;
+  int32_t count = 0, current = -1;  // rows given so far, and the current one
   std::vector<const IsamTable *> nullTables;
 };
 
@@ -45,6 +65,9 @@ struct StatementRecord {
   char tempName[kTempNameSize] = {};
   bool distinctFile = false;
   JoinRows join;
+  // Set by SQLCancel or SQLFreeStmt on another thread: the running call
+  // stops with 9058 at its next row.
+  std::atomic<bool> cancel{false};
 };
 
 // Puts text (cut to the field's capacity) into the message argument.

@@ -1,6 +1,6 @@
 // The memory table source's rows: scans in row order or in the order a
 // sort asked for, restrictions applied as a server applies them (a NULL
-// value matches nothing), bookmarks, and column values in the buffer type
+// value matches nothing, texts compare byte for byte), bookmarks, and column values in the buffer type
 // the engine asks for. A selection column holds the index of each value
 // and reads as its name.
 #include <stdio.h>
@@ -35,6 +35,10 @@ struct Restriction {
 // while a statement runs).
 struct ScanState {
   std::vector<size_t> order;
+  // Every row in table order, without an order built: a server streams
+  // them so.
+  bool whole = false;
+  size_t rows = 0;
   std::vector<Restriction> restrictions;
   std::vector<std::pair<int, bool>> sort;
   size_t at = 0;
@@ -99,7 +103,7 @@ int CompareCell(const IsamTable *table, int column, const std::string &a, const 
     double x = strtod(a.c_str(), nullptr), y = strtod(b.c_str(), nullptr);
     return x < y ? -1 : x > y;
   }
-  // Texts compare blank-padded, as the engine compares them: trailing
+  // Sorted texts order blank-padded, as the engine orders them: trailing
   // blanks do not count. Dates and times in their text forms order too.
   auto end = [](const std::string &text) { return text.find_last_not_of(' ') + 1; };
   int c = std::string_view(a.data(), end(a)).compare(std::string_view(b.data(), end(b)));
@@ -112,13 +116,13 @@ bool Passes(const IsamTable *table, const std::optional<std::string> &v, const R
   if (r.type == SQL_C_DOUBLE) {
     double x = strtod(v->c_str(), nullptr);
     c = x < r.number ? -1 : x > r.number;
-  } else if (r.text.empty() || r.text.back() != ' ') {
-    // The common case without the value's padding to take off each row.
-    c = r.numeric ? CompareCell(table, r.column, *v, r.text)
-                  : std::string_view(v->data(), v->find_last_not_of(' ') + 1).compare(r.text);
-    c = c < 0 ? -1 : c > 0;
-  } else {
+  } else if (r.numeric) {
     c = CompareCell(table, r.column, *v, r.text);
+  } else {
+    // Texts byte for byte, as the server compares them: trailing blanks
+    // count.
+    c = v->compare(r.text);
+    c = c < 0 ? -1 : c > 0;
   }
   switch (r.op) {
     case kOpEqual: return c == 0;
@@ -191,6 +195,11 @@ unsigned short ISAMRewind(IsamTable *table) {
   // Sized once: grown row by row, the order took longer to build than
   // the engine took to read the rows.
   state.order.clear();
+  state.at = 0;
+  table->currentRow = -1;
+  state.whole = state.restrictions.empty() && state.sort.empty();
+  state.rows = rows;
+  if (state.whole) return 0;
   state.order.reserve(rows);
   std::vector<const MemoryTableSource::Row *> tested;
   for (const auto &r : state.restrictions) tested.push_back(ColumnCells(table, r.column));
@@ -231,11 +240,11 @@ unsigned short ISAMRewind(IsamTable *table) {
 
 unsigned short ISAMNextRecord(IsamTable *table) {
   auto &state = State(table);
-  if (state.at >= state.order.size()) {
+  if (state.at >= (state.whole ? state.rows : state.order.size())) {
     table->connection->lastError = kIsamNoData;
     return kIsamNoData;
   }
-  table->currentRow = int32_t(state.order[state.at++]);
+  table->currentRow = int32_t(state.whole ? state.at++ : state.order[state.at++]);
   return 0;
 }
 

@@ -176,6 +176,13 @@ class OdbcTest : public ::testing::Test {
     return text;
   }
 
+  // The stateful server with forms, and dbc_ connected to it.
+  void ConnectToForms(const std::string &forms) {
+    ASSERT_NO_FATAL_FAILURE(StartServer(forms));
+    AllocConnection();
+    ConnectDirect();
+  }
+
   // Connects dbc_ without a dialog to the running server as user Demo.
   void ConnectDirect() {
     std::string in = "DRIVER={ZQ};" + ServerKeys() + ";UID=Demo;PWD=pw;ZQAuthentication=";

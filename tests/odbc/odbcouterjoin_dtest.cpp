@@ -67,9 +67,7 @@ class OdbcOuterJoinTest : public OdbcTest {
  protected:
   void SetUp() override {
     OdbcTest::SetUp();
-    StartServer(Forms());
-    AllocConnection();
-    ConnectDirect();
+    ConnectToForms(Forms());
     ASSERT_EQ(AllocHandle(SQL_HANDLE_STMT, dbc_, &stmt_), SQL_SUCCESS);
   }
   std::string Why() { return GetDiagRec(SQL_HANDLE_STMT, stmt_).text; }

@@ -41,9 +41,7 @@ class OdbcQueryTest : public OdbcTest {
  protected:
   void SetUp() override {
     OdbcTest::SetUp();
-    StartServer(Forms());
-    AllocConnection();
-    ConnectDirect();
+    ConnectToForms(Forms());
     stmt_ = NewStatement();
   }
   SQLHSTMT NewStatement() {
@@ -373,7 +371,8 @@ TEST_F(OdbcQueryTest, HostileStatementReachesTheServerOnlyAsAQualification) {
   std::string quoted;
   for (char c : hostile) quoted += c == '\'' ? std::string("''") : std::string(1, c);
   std::string before = server_.CallLog();
-  ASSERT_EQ(ExecDirect(stmt_, "SELECT Title FROM Items WHERE Title = '" + quoted + "' ORDER BY Title"), SQL_SUCCESS)
+  // LIKE, which the server matches as the engine does, goes to it whole.
+  ASSERT_EQ(ExecDirect(stmt_, "SELECT Title FROM Items WHERE Title LIKE '" + quoted + "' ORDER BY Title"), SQL_SUCCESS)
       << Why(stmt_);
   EXPECT_EQ(Rows(stmt_), std::vector<std::string>{});
   std::string calls = server_.CallLog().substr(before.size());

@@ -72,6 +72,27 @@ TEST_F(SqlEvalTest, SelectValues) {
   }
 }
 
+// A decimal reads in its column's form whatever form the server sent it
+// in; one already in that form is taken as sent.
+TEST_F(SqlEvalTest, DecimalsReadInTheColumnsForm) {
+  source_.AddTable("d", {MemColumn("amount", SQL_DECIMAL, 6, 2, 8)});
+  static const struct {
+    const char *sent, *read;
+  } kCases[] = {
+      {"12.50", "12.50"}, {"7", "7.00"},       {"007.5", "7.50"},     {"0.5", ".50"},
+      {".50", ".50"},     {"-3.25", "-3.25"}, {"12.345", "12.34"},   {"1234.00", "1234.00"},
+      {" 8.10 ", "8.10"}, {"5.", "5.00"},
+  };
+  for (const auto &k : kCases) source_.AddRow("d", {k.sent});
+  std::vector<std::string> rows;
+  ASSERT_EQ(Run("SELECT amount FROM d", &rows), 0);
+  ASSERT_EQ(rows.size(), std::size(kCases));
+  for (size_t i = 0; i < rows.size(); i++) {
+    SCOPED_TRACE(kCases[i].sent);
+    EXPECT_EQ(rows[i], kCases[i].read);
+  }
+}
+
 TEST_F(SqlEvalTest, WhereIsThreeValued) {
   static const struct {
     const char *condition;

@@ -174,7 +174,9 @@ TEST_F(SqlExecTest, RestrictionsAndSortsPushedDownOrRefused) {
     std::vector<std::string> calls;
   } kCases[] = {
       {"SELECT a, b FROM p ORDER BY b, a", {"sort p 2"}},
-      {"SELECT p.a FROM p, q WHERE p.b = 3 AND q.c = 'k1' AND p.a LIKE 'p%'", {"restrict p 1", "restrict q 1"}},
+      // A text comparison stays with the engine (see BlankPaddedTexts...).
+      {"SELECT p.a FROM p, q WHERE p.b = 3 AND q.c = 'k1' AND p.a LIKE 'p%'", {"restrict p 1"}},
+      {"SELECT p.a FROM p, q WHERE p.b = 3 AND q.x > 10", {"restrict p 1", "restrict q 1"}},
   };
   for (const auto &k : kCases) {
     for (bool server : {true, false}) {
@@ -199,8 +201,9 @@ TEST_F(SqlExecTest, RestrictionsAndSortsPushedDownOrRefused) {
 // blank-padded; HAVING compares it as WHERE compares, blank-padded, so the
 // group equals its literal (and texts differing only in trailing blanks
 // are equal in WHERE too). A HAVING comparison of a grouped column with a
-// value is handed to the table as a restriction, so only the rows of the
-// groups asked for are read; taken or refused, the groups are the same.
+// value that the server compares as the engine does is handed to the table
+// as a restriction, so only the rows of the groups asked for are read; a
+// text comparison is not; taken or refused, the groups are the same.
 TEST_F(SqlExecTest, HavingOnAFixedWidthGroupFindsItsGroup) {
   source_.AddTable("c", {MemColumn("city", SQL_CHAR, 8, -1, 8), MemColumn("n", SQL_INTEGER, 10, 0, 9)});
   for (const char *city : {"Paris", "Lyon", "Paris", "Nice"}) source_.AddRow("c", {city, "1"});
@@ -210,14 +213,16 @@ TEST_F(SqlExecTest, HavingOnAFixedWidthGroupFindsItsGroup) {
     std::vector<std::string> rows;
     std::vector<std::string> calls;
   } kCases[] = {
-      {"SELECT city, COUNT(*) FROM c GROUP BY city HAVING city = 'Paris'", {"Paris   |2"}, {"restrict c 1"}},
+      {"SELECT city, COUNT(*) FROM c GROUP BY city HAVING city = 'Paris'", {"Paris   |2"}, {}},
       {"SELECT city, SUM(n) FROM c GROUP BY city HAVING city IN ('Nice', 'Paris') ORDER BY city",
        {"Nice    |1", "Paris   |2"}, {}},
-      {"SELECT city FROM c GROUP BY city HAVING city > 'Paris'", {}, {"restrict c 1"}},
-      {"SELECT city FROM c GROUP BY city HAVING 'Nice ' > city AND COUNT(*) > 0", {"Lyon    "}, {"restrict c 1"}},
+      {"SELECT city FROM c GROUP BY city HAVING city > 'Paris'", {}, {}},
+      {"SELECT city FROM c GROUP BY city HAVING 'Nice ' > city AND COUNT(*) > 0", {"Lyon    "}, {}},
+      {"SELECT n, COUNT(*) FROM c GROUP BY n HAVING n = 1", {"1|5"}, {"restrict c 1"}},
       // With the WHERE comparison the table gets both.
+      {"SELECT n, COUNT(*) FROM c WHERE n < 5 GROUP BY n HAVING n = 1", {"1|5"}, {"restrict c 2"}},
       {"SELECT city, COUNT(*) FROM c WHERE n = 1 GROUP BY city HAVING city <> 'Lyon' AND city <> 'Nice'",
-       {"Paris   |2"}, {"restrict c 3"}},
+       {"Paris   |2"}, {"restrict c 1"}},
       // A NULL group, OR, and a comparison with an aggregate stay with the
       // engine.
       {"SELECT COUNT(*) FROM c GROUP BY city HAVING city IS NULL", {"1"}, {}},
@@ -233,6 +238,51 @@ TEST_F(SqlExecTest, HavingOnAFixedWidthGroupFindsItsGroup) {
       EXPECT_EQ(Rows(k.sql, false), k.rows);
       EXPECT_EQ(source_.calls, k.calls);
     }
+  }
+}
+
+// One rule for texts wherever a condition stands: blank-padded, so
+// 'Berlin' and 'Berlin ' are one city in WHERE, in ON and in HAVING, and
+// the same rows come whether the table (which compares bytes, as the
+// server does) was offered the conditions or not.
+TEST_F(SqlExecTest, BlankPaddedTextsCompareAlikeInWhereOnAndHaving) {
+  source_.AddTable("customers", {MemColumn("cust_id", SQL_INTEGER, 10, 0, 8), MemColumn("city", SQL_VARCHAR, 12, -1, 9)});
+  source_.AddTable("orders", {MemColumn("order_id", SQL_INTEGER, 10, 0, 8), MemColumn("cust_id", SQL_INTEGER, 10, 0, 9)});
+  static const char *const kCities[] = {"Berlin", "Oslo", "Berlin ", "Berlin", "Rome", "Berlin ", "Berlin"};
+  for (int i = 0; i < 7; i++) {
+    source_.AddRow("customers", {std::to_string(i + 1), kCities[i]});
+    source_.AddRow("orders", {std::to_string(100 + i), std::to_string(i + 1)});
+  }
+  static const struct {
+    const char *sql;
+    std::vector<std::string> rows;
+  } kCases[] = {
+      {"SELECT cust_id FROM customers WHERE city = 'Berlin'", {"1", "3", "4", "6", "7"}},
+      {"SELECT cust_id FROM customers WHERE city = 'Berlin   '", {"1", "3", "4", "6", "7"}},
+      {"SELECT cust_id FROM customers WHERE city <> 'Berlin' AND cust_id > 1", {"2", "5"}},
+      {"SELECT cust_id FROM customers WHERE city <= 'Berlin'", {"1", "3", "4", "6", "7"}},
+      {"SELECT cust_id FROM customers WHERE city > 'Berlin' AND cust_id < 5", {"2"}},
+      {"SELECT c.cust_id FROM customers c, orders o WHERE c.cust_id = o.cust_id AND c.city = 'Berlin'",
+       {"1", "3", "4", "6", "7"}},
+      {"SELECT c.cust_id FROM customers c JOIN orders o ON c.cust_id = o.cust_id AND c.city = 'Berlin'",
+       {"1", "3", "4", "6", "7"}},
+      {"SELECT c.cust_id FROM customers c JOIN orders o ON c.cust_id = o.cust_id WHERE c.city = 'Berlin'",
+       {"1", "3", "4", "6", "7"}},
+      {"SELECT o.order_id FROM orders o LEFT JOIN customers c ON c.cust_id = o.cust_id AND c.city = 'Berlin' "
+       "WHERE c.cust_id IS NULL", {"101", "104"}},
+      {"SELECT COUNT(*) FROM customers GROUP BY city HAVING city = 'Berlin'", {"5"}},
+      {"SELECT COUNT(*) FROM customers GROUP BY city HAVING city = 'Berlin' OR city = 'Oslo'", {"1", "5"}},
+      {"SELECT COUNT(*) FROM customers WHERE cust_id > 2 GROUP BY city HAVING city = 'Berlin '", {"4"}},
+  };
+  for (const auto &k : kCases) {
+    std::vector<std::string> taken, refused;
+    source_.restricts = true;
+    taken = Rows(k.sql, true);
+    source_.restricts = false;
+    refused = Rows(k.sql, true);
+    SCOPED_TRACE(k.sql);
+    EXPECT_EQ(taken, k.rows);
+    EXPECT_EQ(refused, k.rows);
   }
 }
 
@@ -357,11 +407,13 @@ TEST_F(SqlExecTest, Joins) {
     if (!k.ordered) std::sort(want.begin(), want.end());
     EXPECT_EQ(Rows(k.sql, !k.ordered), want);
   }
-  // A FULL join cannot be expressed: the prepare fails.
-  ASSERT_EQ(Prepare("SELECT p.a FROM p FULL OUTER JOIN q ON p.x = q.c"), 0);
-  source_.connection()->lastError = 0;
-  EXPECT_EQ(PlanJoinQuery(source_.connection(), &tree_), kIsamError);
-  EXPECT_EQ(source_.connection()->lastError, kIsamNotSupported);
+  // FULL joins are refused at prepare, as not supported.
+  for (const char *full : {"SELECT p.a FROM p FULL OUTER JOIN q ON p.x = q.c", "SELECT p.a FROM p NATURAL FULL JOIN q",
+                           "SELECT p.a FROM q JOIN (p FULL JOIN q r ON p.x = r.c) ON q.c = r.c"}) {
+    SCOPED_TRACE(full);
+    ASSERT_EQ(Prepare(full), 0);
+    EXPECT_EQ(PlanJoinQuery(source_.connection(), &tree_), kSqlFullJoin);
+  }
   // Columns of different types share a name: the NATURAL join's equality
   // fails the checks as a written one would.
   std::vector<std::string> rows;
@@ -479,8 +531,8 @@ TEST_F(SqlExecTest, ChangesReachTheReadOnlyTableLayerAndFail) {
       {"UPDATE p SET b = 1 WHERE b = 99", 0, 0, {"restrict p 1"}},
       {"DELETE FROM p WHERE b > 100", 0, 0, {"restrict p 1"}},
       // The first row fails at its first change; values are computed first.
-      {"UPDATE p SET b = b + 1 WHERE a = 'fig'", kIsamNotSupported, 0, {"restrict p 1", "put p 1"}},
-      {"UPDATE p SET b = 1 / 0 WHERE a = 'fig'", kSqlDivisionByZero, 0, {"restrict p 1"}},
+      {"UPDATE p SET b = b + 1 WHERE a = 'fig'", kIsamNotSupported, 0, {"put p 1"}},
+      {"UPDATE p SET b = 1 / 0 WHERE cost = 3", kSqlDivisionByZero, 0, {"restrict p 1"}},
       {"DELETE FROM p WHERE a LIKE 'p%'", kIsamNotSupported, 0, {"delete p"}},
   };
   for (const auto &k : kCases) {

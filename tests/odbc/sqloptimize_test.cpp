@@ -43,19 +43,27 @@ TEST_F(SqlOptimizeTest, Restrictions) {
     const char *sql;
     const char *first, *second;  // chains of the first and second table
   } kCases[] = {
-      // Two tables keep the WHERE from going to the server whole.
-      {"SELECT * FROM t, u WHERE a = 'x' AND b > 2 AND t.x LIKE 'x%'", "a=,b>", ""},
+      // Two tables keep the WHERE from going to the server whole. A text
+      // comparison stays with the engine, which compares texts
+      // blank-padded where the server compares bytes.
+      {"SELECT * FROM t, u WHERE a = 'x' AND b > 2 AND t.x LIKE 'x%'", "b>", ""},
       {"SELECT * FROM t, u WHERE b = 1 OR b = 2", "", ""},
       {"SELECT * FROM t, u WHERE 5 < b", "b>", ""},
-      {"SELECT * FROM t, u WHERE 5 >= b AND NOT a = 'q' AND c = 'z'", "b<=", "c="},
-      {"SELECT * FROM t, u WHERE (a = 'x' AND b = 1) AND cost = 2", "a=,b=,cost=", ""},
+      {"SELECT * FROM t, u WHERE 5 >= b AND NOT a = 'q' AND u.x = 4", "b<=", "x="},
+      {"SELECT * FROM t, u WHERE (a = 'x' AND b = 1) AND cost = 2 AND day > {d '2020-01-02'}", "b=,cost=,day>",
+       ""},
       {"SELECT * FROM t, u WHERE b = 1 + 2 AND b IN (1, 2)", "", ""},
-      // A one-table WHERE goes whole, as the serial qualification.
-      {"SELECT * FROM t WHERE a = 'x' AND b > 2", "serial=", nullptr},
+      // A one-table WHERE goes whole, as the serial qualification, unless
+      // it compares a text column.
+      {"SELECT * FROM t WHERE b = 1 AND cost > 2 AND a LIKE 'x%'", "serial=", nullptr},
+      {"SELECT * FROM t WHERE a = 'x' AND b > 2", "b>", nullptr},
+      {"SELECT * FROM t WHERE b > 2 OR 'x' < a", "", nullptr},
+      {"SELECT * FROM t WHERE a IN ('x', 'y')", "", nullptr},
       {"SELECT * FROM t WHERE ZQSYS_SERIAL_QUAL_COLUMN = '1\\4\\1\\1\\8\\2\\4\\1\\x\\'", "serial=", nullptr},
       // A column with a column: only the table read second takes it.
-      {"SELECT * FROM t, u WHERE t.a = u.c", "", "c="},
-      {"SELECT * FROM t, u WHERE u.c = t.a AND u.x = 3", "", "c=,x="},
+      {"SELECT * FROM t, u WHERE t.b = u.x", "", "x="},
+      {"SELECT * FROM t, u WHERE u.x = t.b AND u.x = 3", "", "x=,x="},
+      {"SELECT * FROM t, u WHERE t.a = u.c", "", ""},
   };
   for (const auto &k : kCases) {
     SCOPED_TRACE(k.sql);
@@ -109,9 +117,9 @@ TEST_F(SqlOptimizeTest, SortPushDown) {
 }
 
 TEST_F(SqlOptimizeTest, OtherStatements) {
-  ASSERT_EQ(Prepare("DELETE FROM t WHERE b = 4 AND a = 'x'"), 0);
+  ASSERT_EQ(Prepare("DELETE FROM t WHERE b = 4 AND a = 'x' AND cost < 2"), 0);
   ASSERT_EQ(Optimize(tree_, false), 0);
-  EXPECT_EQ(Chain(Statement().node.del.table), "b=,a=");
+  EXPECT_EQ(Chain(Statement().node.del.table), "b=,cost<");
   ASSERT_EQ(Prepare("UPDATE t SET a = 'y' WHERE b < 4"), 0);
   ASSERT_EQ(Optimize(tree_, false), 0);
   EXPECT_EQ(Chain(Statement().node.update.table), "b<");

@@ -31,12 +31,12 @@ TEST_F(SqlParseTest, SimpleQueriesGoToTheServerWhole) {
   static const struct {
     const char *sql, *text;
   } kCases[] = {
-      {"SELECT * FROM t WHERE a = 'x' AND b > 2", "1\\4\\1\\1\\8\\2\\4\\1\\x\\4\\2\\1\\9\\2\\3\\2\\"},
-      {"SELECT * FROM t WHERE a = 'x' AND b > ?", "<tree>"},
-      {"SELECT COUNT(*) FROM t WHERE a = 'x'", "<tree>"},
-      {"SELECT a FROM t, u WHERE a = 'x'", "<tree>"},
-      {"SELECT a FROM t JOIN u ON a = c WHERE a = 'x'", "<tree>"},
-      {"SELECT USER FROM t WHERE a = 'x'", "<tree>"},
+      {"SELECT * FROM t WHERE cost = 7 AND b > 2", "1\\4\\1\\1\\10\\2\\10\\1\\7\\4\\2\\1\\9\\2\\3\\2\\"},
+      {"SELECT * FROM t WHERE cost = 7 AND b > ?", "<tree>"},
+      {"SELECT COUNT(*) FROM t WHERE b = 1", "<tree>"},
+      {"SELECT a FROM t, u WHERE b = 1", "<tree>"},
+      {"SELECT a FROM t JOIN u ON a = c WHERE b = 1", "<tree>"},
+      {"SELECT USER FROM t WHERE b = 1", "<tree>"},
       {"SELECT a FROM t WHERE a LIKE ?", "<tree>"},
       {"SELECT a FROM t WHERE ZQSYS_SERIAL_QUAL_COLUMN = 'q'", "<tree>"},
       {"SELECT a FROM t WHERE b IN (1, b)", "<tree>"},
@@ -47,7 +47,12 @@ TEST_F(SqlParseTest, SimpleQueriesGoToTheServerWhole) {
       // A decimal column's literal is a decimal text of the literal's scale.
       {"SELECT * FROM t WHERE cost > 12.5", "4\\2\\1\\10\\2\\10\\4\\12.5\\"},
       {"SELECT * FROM t WHERE cost = 7", "4\\1\\1\\10\\2\\10\\1\\7\\"},
-      {"SELECT * FROM t WHERE NOT (a = 'x' OR b <= 3)", "3\\2\\4\\1\\1\\8\\2\\4\\1\\x\\4\\5\\1\\9\\2\\3\\3\\"},
+      {"SELECT * FROM t WHERE NOT (cost = 7 OR b <= 3)", "3\\2\\4\\1\\1\\10\\2\\10\\1\\7\\4\\5\\1\\9\\2\\3\\3\\"},
+      // The server compares texts by bytes, the engine blank-padded: a
+      // comparison of a text column keeps the WHERE with the engine; LIKE
+      // matches byte by byte on both.
+      {"SELECT * FROM t WHERE NOT (a = 'x' OR b <= 3)", "<tree>"},
+      {"SELECT * FROM t WHERE b = 2 AND 'x' < x", "<tree>"},
       {"SELECT * FROM t WHERE a NOT LIKE 'x%'", "3\\4\\7\\1\\8\\2\\4\\2\\x%\\"},
       {"SELECT * FROM t WHERE a IS NOT NULL", "4\\6\\1\\8\\2\\0\\"},
       {"SELECT * FROM t WHERE b + 1 > -b * 2", "4\\2\\3\\1\\1\\9\\2\\3\\1\\3\\3\\3\\6\\1\\9\\2\\3\\2\\"},
@@ -163,7 +168,7 @@ TEST_F(SqlParseTest, Shapes) {
   ASSERT_EQ(ParseOnly("SELECT name n FROM user WHERE name = 'x'"), 0) << st_.messageArgument;
   EXPECT_EQ(Text(Node(Node(Statement().node.select.tables).node.tables.table).node.table.name), "user");
   EXPECT_EQ(Text(Node(Statement().node.select.values).node.values.alias), "n");
-  EXPECT_EQ(WhereText(), "4\\1\\1\\40\\2\\4\\1\\x\\");
+  EXPECT_EQ(WhereText(), "<tree>");
   // Parameters are numbered in text order, once each, also inside the
   // parentheses the grammar reads first as a condition's.
   static const struct {
