@@ -1,15 +1,16 @@
 // ZQGetListEntryWithFields returning 10,000 entries of 20 fields from the
-// stateful test server on loopback. Most of the call's wall time is the
-// server's (generating and compressing the text), so the figure is the
-// client's own CPU time per call, against the floor of any client of the
-// same reply measured in the same run: inflating the received bytes and
-// taking the result's blocks (the records are freed piece by piece, so
-// each entry's arrays and each text is a block of its own) from the heap's
-// pool of small blocks. Beside it: the call's wall time and that of the
-// raw transfer of the same parts (the same requests through the same RPC
-// run time, the pieces only copied), the first reply's time, and the
-// blocks on the run time's heap for comparison. Min and median of seven
-// runs; the target is the client's CPU within three times the floor.
+// stateful test server on loopback, against the floor of any client of the
+// same reply measured in the same run: the raw transfer of the same parts
+// (the same requests through the same RPC run time, the pieces only
+// copied), inflating the received bytes and taking the result's blocks
+// (the records are freed piece by piece, so each entry's arrays and each
+// text is a block of its own) from the heap's pool of small blocks. Both
+// sides are wall times: the process's CPU time comes in steps of 10 ms
+// under Wine, a third of the call, and leaves out the server's share that
+// the raw transfer holds. Beside it: the client's CPU time, the first
+// reply's time, and the blocks on the run time's heap for comparison. Min
+// and median of seven runs; the target is the call within three times the
+// floor.
 //   tools/bench.sh, or: source tools/wine-env.sh; zq_start_wine;
 //   ZQ_HOST_BIN=$PWD/build/host/bin wine build/win/bin/query_bench.exe
 #include <winsock2.h>
@@ -188,9 +189,9 @@ int main() {
     inflateMs = std::min(inflateMs, inflate);
     blocksMs = std::min(blocksMs, blocks);
     heapBlocksMs = std::min(heapBlocksMs, AllocateBlocks(blockSizes, malloc, free) * 1e3);
-    // What any client must spend on this reply: inflating it and taking
-    // the result's blocks.
-    floor.push_back(inflate + blocks);
+    // What any client must spend on this reply: its transfer, inflating it
+    // and taking the result's blocks.
+    floor.push_back(rawSeconds * 1e3 + inflate + blocks);
   }
   ZQTermination(&control, &status);
   FreeZQStatusList(&status, FALSE);
@@ -200,7 +201,7 @@ int main() {
   printf("entries %u of %u fields; entry-list text %zu bytes, %zu compressed; min and median of %d runs\n", returned,
          fields, plain, compressed, kRuns);
   printf("client CPU per call          %8.1f %8.1f ms\n", cpuRuns.min, cpuRuns.median);
-  printf("inflate + result blocks      %8.1f %8.1f ms (the floor of any client)\n", floorRuns.min, floorRuns.median);
+  printf("transfer + inflate + blocks  %8.1f %8.1f ms (the floor of any client)\n", floorRuns.min, floorRuns.median);
   printf("call, wall time              %8.1f %8.1f ms  %10.0f entries/s\n", callRuns.min, callRuns.median,
          returned / callRuns.min * 1e3);
   printf("raw transfer, wall time      %8.1f %8.1f ms\n", rawRuns.min, rawRuns.median);
@@ -208,6 +209,6 @@ int main() {
   printf("inflate alone %.1f ms; result's blocks %.1f ms on the pool, %.1f on the run time's heap (%zu blocks)\n",
          inflateMs, blocksMs, heapBlocksMs, blockSizes.size());
   BenchReport report("query_bench");
-  report.Ratio("client CPU per call", "inflate + result blocks", cpuRuns, floorRuns, 3);
+  report.Ratio("call, wall time", "raw transfer + inflate + result blocks", callRuns, floorRuns, 3);
   return report.ExitCode();
 }

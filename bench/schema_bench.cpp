@@ -3,10 +3,14 @@
 // on loopback, against a baseline of the same run: the same request through
 // the same RPC run time with the reply decoded by the wire routines and
 // released, without the call's preparation, status merge and list
-// conversions. The server's share of the wall time is large and varies, so
-// the figure is the client's CPU time of the call over that of the
-// baseline, with both wall times beside it. Min and median of seven runs;
-// the target is the call within twice the baseline's CPU.
+// conversions (the reply's size is taken once, outside the times: the call
+// walks its reply no second time). The server's share of the wall time is
+// large and varies, so the figure is the client's CPU time of the call over
+// that of the baseline, with both wall times beside it. The process's CPU
+// time comes in steps of 10 ms under Wine, so each sample is ten calls (a
+// few hundred milliseconds), and the figures are per call. Min and median
+// of seven samples; the target is the call within twice the baseline's
+// CPU.
 //   tools/bench.sh, or: source tools/wine-env.sh; zq_start_wine;
 //   ZQ_HOST_BIN=$PWD/build/host/bin wine build/win/bin/schema_bench.exe
 #include <winsock2.h>
@@ -29,9 +33,11 @@ namespace {
 
 constexpr int kFields = 1000;
 constexpr int kRuns = 7;
+constexpr int kCallsPerSample = 10;
 
-// The baseline: one request of every part, the reply decoded and freed.
-double RawTransfer(unsigned short port, size_t *bytes) {
+// The baseline: one request of every part, the reply decoded and freed;
+// with `bytes` also the reply's encoded size.
+double RawTransfer(unsigned short port, size_t *bytes = nullptr) {
   ZQWireState state{0, 0, false, false, 11};
   SetCurrentWireState(&state);
   sockaddr_in addr{};
@@ -52,11 +58,50 @@ double RawTransfer(unsigned short port, size_t *bytes) {
                       reinterpret_cast<char *>(&request), reinterpret_cast<xdrproc_t>(xdr_GetMultipleFieldsResult),
                       reinterpret_cast<char *>(&reply), tv) == RPC_SUCCESS;
   double took = Now() - start;
-  *bytes = xdr_sizeof(reinterpret_cast<xdrproc_t>(xdr_GetMultipleFieldsResult), &reply);
+  if (bytes) *bytes = xdr_sizeof(reinterpret_cast<xdrproc_t>(xdr_GetMultipleFieldsResult), &reply);
   xdr_free(reinterpret_cast<xdrproc_t>(xdr_GetMultipleFieldsResult), reinterpret_cast<char *>(&reply));
   clnt_destroy(client);
   SetCurrentWireState(nullptr);
   return ok ? took : -1;
+}
+
+// The call under measure: every part of every field, each list freed.
+bool GetEveryField(ZQControlStruct &control, ZQStatusList &status) {
+  ZQBooleanList exists{};
+  ZQInternalIdList ids{};
+  ZQNameList names{};
+  ZQFieldMappingList maps{};
+  ZQUnsignedIntList types{}, options{}, modes{};
+  ZQValueList defaults{};
+  ZQPermissionListList permLists{};
+  ZQFieldLimitList limits{};
+  ZQDisplayInstanceListList displays{};
+  ZQTextStringList helps{}, diaries{};
+  ZQTimestampList times{};
+  ZQAccessNameList owners{}, changers{};
+  int rc = ZQGetMultipleFields(&control, "Bench", nullptr, &exists, &ids, &names, &maps, &types, &options, &modes,
+                               &defaults, &permLists, &limits, &displays, &helps, &times, &owners, &changers,
+                               &diaries, &status);
+  const bool ok = rc == 0 && exists.numItems == kFields;
+  if (!ok)
+    fprintf(stderr, "schema_bench: result %d, %u fields\n", rc, exists.numItems);
+  FreeZQBooleanList(&exists, FALSE);
+  FreeZQInternalIdList(&ids, FALSE);
+  FreeZQNameList(&names, FALSE);
+  FreeZQFieldMappingList(&maps, FALSE);
+  FreeZQUnsignedIntList(&types, FALSE);
+  FreeZQUnsignedIntList(&options, FALSE);
+  FreeZQUnsignedIntList(&modes, FALSE);
+  FreeZQValueList(&defaults, FALSE);
+  FreeZQPermissionListList(&permLists, FALSE);
+  FreeZQFieldLimitList(&limits, FALSE);
+  FreeZQDisplayInstanceListList(&displays, FALSE);
+  FreeZQTextStringList(&helps, FALSE);
+  FreeZQTextStringList(&diaries, FALSE);
+  FreeZQTimestampList(&times, FALSE);
+  FreeZQAccessNameList(&owners, FALSE);
+  FreeZQAccessNameList(&changers, FALSE);
+  return ok;
 }
 
 }  // namespace
@@ -97,59 +142,32 @@ int main() {
 
   std::vector<double> callWall, callCpu, rawWall, rawCpu;
   size_t bytes = 0;
+  if (RawTransfer(server.port(), &bytes) < 0) {
+    fprintf(stderr, "schema_bench: the raw transfer failed\n");
+    return 1;
+  }
   for (int run = 0; run < kRuns; run++) {
-    ZQBooleanList exists{};
-    ZQInternalIdList ids{};
-    ZQNameList names{};
-    ZQFieldMappingList maps{};
-    ZQUnsignedIntList types{}, options{}, modes{};
-    ZQValueList defaults{};
-    ZQPermissionListList permLists{};
-    ZQFieldLimitList limits{};
-    ZQDisplayInstanceListList displays{};
-    ZQTextStringList helps{}, diaries{};
-    ZQTimestampList times{};
-    ZQAccessNameList owners{}, changers{};
     double start = Now(), cpu = CpuSeconds();
-    int rc = ZQGetMultipleFields(&control, "Bench", nullptr, &exists, &ids, &names, &maps, &types, &options, &modes,
-                                 &defaults, &permLists, &limits, &displays, &helps, &times, &owners, &changers,
-                                 &diaries, &status);
-    callCpu.push_back((CpuSeconds() - cpu) * 1e3);
-    callWall.push_back((Now() - start) * 1e3);
-    if (rc != 0 || exists.numItems != kFields) {
-      fprintf(stderr, "schema_bench: result %d, %u fields\n", rc, exists.numItems);
-      return 1;
-    }
-    FreeZQBooleanList(&exists, FALSE);
-    FreeZQInternalIdList(&ids, FALSE);
-    FreeZQNameList(&names, FALSE);
-    FreeZQFieldMappingList(&maps, FALSE);
-    FreeZQUnsignedIntList(&types, FALSE);
-    FreeZQUnsignedIntList(&options, FALSE);
-    FreeZQUnsignedIntList(&modes, FALSE);
-    FreeZQValueList(&defaults, FALSE);
-    FreeZQPermissionListList(&permLists, FALSE);
-    FreeZQFieldLimitList(&limits, FALSE);
-    FreeZQDisplayInstanceListList(&displays, FALSE);
-    FreeZQTextStringList(&helps, FALSE);
-    FreeZQTextStringList(&diaries, FALSE);
-    FreeZQTimestampList(&times, FALSE);
-    FreeZQAccessNameList(&owners, FALSE);
-    FreeZQAccessNameList(&changers, FALSE);
+    for (int call = 0; call < kCallsPerSample; call++)
+      if (!GetEveryField(control, status)) return 1;
+    callCpu.push_back((CpuSeconds() - cpu) * 1e3 / kCallsPerSample);
+    callWall.push_back((Now() - start) * 1e3 / kCallsPerSample);
+    start = Now();
     cpu = CpuSeconds();
-    double raw = RawTransfer(server.port(), &bytes);
-    rawCpu.push_back((CpuSeconds() - cpu) * 1e3);
-    rawWall.push_back(raw * 1e3);
-    if (raw < 0) {
-      fprintf(stderr, "schema_bench: the raw transfer failed\n");
-      return 1;
-    }
+    for (int call = 0; call < kCallsPerSample; call++)
+      if (RawTransfer(server.port()) < 0) {
+        fprintf(stderr, "schema_bench: the raw transfer failed\n");
+        return 1;
+      }
+    rawCpu.push_back((CpuSeconds() - cpu) * 1e3 / kCallsPerSample);
+    rawWall.push_back((Now() - start) * 1e3 / kCallsPerSample);
   }
   ZQTermination(&control, &status);
   FreeZQStatusList(&status, FALSE);
   const BenchRuns call = BenchRunsOf(callCpu), raw = BenchRunsOf(rawCpu), wall = BenchRunsOf(callWall),
                   rawWallRuns = BenchRunsOf(rawWall);
-  printf("fields %d; reply %zu bytes; min and median of %d runs\n", kFields, bytes, kRuns);
+  printf("fields %d; reply %zu bytes; min and median of %d samples of %d calls, per call\n", kFields, bytes, kRuns,
+         kCallsPerSample);
   printf("ZQGetMultipleFields, client CPU   %8.2f %8.2f ms  (wall %8.2f %8.2f ms)\n", call.min, call.median, wall.min,
          wall.median);
   printf("raw transfer, client CPU          %8.2f %8.2f ms  (wall %8.2f %8.2f ms)\n", raw.min, raw.median,

@@ -1,10 +1,15 @@
 // Display texts of the window's field values: 100,000 values of each kind
-// formatted through the kind (CCSValue) against the C run time formatting
-// the same contents: snprintf of numbers and texts, strftime of times and
-// dates, the names of selections looked up in an array, a diary's entries
-// split and each time stamp put through strftime. Min and median of five
-// runs of each; the target is the kind within three times the C run time.
+// formatted through the kind (CCSValue) against what the system and the C
+// run time do for the same contents when they format them as fairly: the
+// locale's own date and time formats (GetDateFormat, GetTimeFormat) of the
+// local time for times, dates, times of day and a diary's time stamps, the
+// locale's number format of the same precision (GetNumberFormat) for
+// decimals and currencies, snprintf of integers, reals and texts, and the
+// names of selections looked up in an array. Min and median of five runs
+// of each; the target is the kind within three times the baseline.
 // An argument names the one type code to measure.
+#include <windows.h>
+
 #include <clocale>
 #include <cstring>
 #include <ctime>
@@ -75,13 +80,42 @@ void CivilDate(int julian, int& year, int& month, int& day)
   year = 100 * b + d - 4800 + m / 10;
 }
 
-size_t FormatTime(char* out, size_t size, time_t t, const char* format)
+// The locale's short date and its time of a local time, as a window
+// shows them.
+size_t FormatLocal(char* out, size_t size, const SYSTEMTIME& t, bool bDate, bool bTime)
 {
-  const struct tm* parts = gmtime(&t);
-  return parts ? strftime(out, size, format, parts) : 0;
+  int n = 0;
+  if (bDate)
+    n = GetDateFormatA(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &t, nullptr, out, int(size));
+  if (bTime) {
+    if (n > 0)
+      out[n - 1] = ' ';
+    n += GetTimeFormatA(LOCALE_USER_DEFAULT, 0, &t, nullptr, out + n, int(size) - n);
+  }
+  return size_t(n);
 }
 
-// What the C run time does for the same display text of a value.
+size_t FormatTime(char* out, size_t size, time_t t)
+{
+  const struct tm* local = localtime(&t);
+  if (!local)
+    return 0;
+  SYSTEMTIME st{WORD(local->tm_year + 1900), WORD(local->tm_mon + 1), WORD(local->tm_wday), WORD(local->tm_mday),
+                WORD(local->tm_hour),        WORD(local->tm_min),     WORD(local->tm_sec),  0};
+  return FormatLocal(out, size, st, true, true);
+}
+
+// The locale's number format of a number text, with as many decimals as
+// the text has.
+size_t FormatNumber(char* out, size_t size, const char* number)
+{
+  const char* point = strchr(number, '.');
+  static char decimal[] = ".", thousand[] = ",";
+  NUMBERFMTA format{UINT(point ? strlen(point + 1) : 0), 1, 3, decimal, thousand, 1};
+  return size_t(GetNumberFormatA(LOCALE_USER_DEFAULT, 0, number, &format, out, int(size)));
+}
+
+// What the system does for the same display text of a value.
 size_t FormatWithCrt(int nKind, const CZQValueStruct& v, const char* const* names)
 {
   char sz[256];
@@ -93,13 +127,26 @@ size_t FormatWithCrt(int nKind, const CZQValueStruct& v, const char* const* name
   case kFieldTypeEnum:
     return size_t(snprintf(sz, sizeof sz, "%s", names[v.GetEnumValue() % 4]));
   case kFieldTypeTime:
-    return FormatTime(sz, sizeof sz, v.GetTimeValue(), "%m/%d/%Y %I:%M:%S %p");
-  case kFieldTypeTimeOfDay:
-    return FormatTime(sz, sizeof sz, v.GetTimeOfDayValue(), "%I:%M:%S %p");
+    return FormatTime(sz, sizeof sz, v.GetTimeValue());
+  case kFieldTypeTimeOfDay: {
+    const int seconds = int(v.GetTimeOfDayValue());
+    SYSTEMTIME t{2000, 1, 0, 1, WORD(seconds / 3600 % 24), WORD(seconds / 60 % 60), WORD(seconds % 60), 0};
+    return FormatLocal(sz, sizeof sz, t, false, true);
+  }
   case kFieldTypeDate: {
     int year, month, day;
     CivilDate(v.GetDateValue(), year, month, day);
-    return size_t(snprintf(sz, sizeof sz, "%d/%d/%d", month, day, year));
+    SYSTEMTIME t{WORD(year), WORD(month), 0, WORD(day), 0, 0, 0, 0};
+    return FormatLocal(sz, sizeof sz, t, true, false);
+  }
+  case kFieldTypeDecimal:
+    return FormatNumber(sz, sizeof sz, v.GetDecimalString());
+  case kFieldTypeCurrency: {
+    CGNString amount, code;
+    int32_t date = 0;
+    v.GetCurrencyParts(amount, code, date);
+    const size_t n = FormatNumber(sz, sizeof sz, amount);
+    return n + size_t(snprintf(sz + n, sizeof sz - n, " %s", static_cast<const char*>(code)));
   }
   case kFieldTypeDiary: {
     // Entries "time\\4user\\4text\\3": each shown as its time stamp, user
@@ -112,7 +159,7 @@ size_t FormatWithCrt(int nKind, const CZQValueStruct& v, const char* const* name
       if (!end)
         break;
       char stamp[64];
-      FormatTime(stamp, sizeof stamp, time_t(atol(p)), "%m/%d/%Y %I:%M:%S %p");
+      FormatTime(stamp, sizeof stamp, time_t(atol(p)));
       n += size_t(snprintf(sz, sizeof sz, "%s %.*s\r\n%.*s\r\n", stamp, int(text - user - 1), user + 1,
                            int(end - text - 1), text + 1));
       p = end + 1;
@@ -142,7 +189,7 @@ int main(int argc, char** argv)
   }
   static const char* const kNames[] = {"New", "Assigned", "Fixed", "Closed"};
   BenchReport report("value_bench");
-  printf("min and median of %d runs, ms\n%-8s %10s %10s %10s %10s\n", kBenchRuns, "kind", "CCSValue", "", "C run time",
+  printf("min and median of %d runs, ms\n%-8s %10s %10s %10s %10s\n", kBenchRuns, "kind", "CCSValue", "", "baseline",
          "");
   for (int nKind : kKinds) {
     if (nOnly && nKind != nOnly)
@@ -173,7 +220,7 @@ int main(int argc, char** argv)
     });
     printf("%-8d %10.3f %10.3f %10.3f %10.3f\n", nKind, kind.min, kind.median, crt.min, crt.median);
     const std::string measure = "display text, type " + std::to_string(nKind);
-    report.Ratio(measure.c_str(), "C run time", kind, crt, 3);
+    report.Ratio(measure.c_str(), "the locale's formats, snprintf", kind, crt, 3);
   }
   return report.ExitCode();
 }
