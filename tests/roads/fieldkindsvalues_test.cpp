@@ -1,8 +1,9 @@
 // What a user types into the number, time and diary fields of a modify
 // window of the form of every field kind (fixtures/fieldkinds.fixture) is
 // what the field holds and what the save sends: a text the field cannot
-// hold is refused at the field with a message naming it, and the box then
-// shows the value the field kept; a number the field holds rounded shows
+// hold is refused at the field with a message naming it, the focus stays
+// on that field once the message is closed (by Return or by a click on
+// OK), and the box then shows the value the field kept; a number the field holds rounded shows
 // rounded; the diary's popup editor's OK puts its text into the box and
 // the field and marks the field changed. The box's text is read from the
 // field's live editor, the value through the test hooks, what is saved
@@ -41,12 +42,14 @@ TEST(FieldKindsValuesRoad, TypedValuesShowAsHeldAndSaveAsShown)
     const char* typed;
     bool held;
     const char* kept;  // the field's value after: the box shows it
+    bool byClick;      // a refusal's box closed by a click on OK, else by Return
   } kCases[] = {
-      {kBalance, "1,5", false, ""},
-      {kStartTime, "25:61:00", false, ""},
-      {kRatio, "1e400", false, "3.142"},
-      {kRatio, "3.14159", true, "3.142"},
-      {kRatio, "2.71828", true, "2.718"},
+      {kBalance, "1,5", false, "", false},
+      {kBalance, "1,5", false, "", true},
+      {kStartTime, "25:61:00", false, "", true},
+      {kRatio, "1e400", false, "3.142", false},
+      {kRatio, "3.14159", true, "3.142", false},
+      {kRatio, "2.71828", true, "2.718", false},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::to_string(c.id) + " " + c.typed);
@@ -61,8 +64,14 @@ TEST(FieldKindsValuesRoad, TypedValuesShowAsHeldAndSaveAsShown)
       ASSERT_NE(nullptr, box.window) << "no message; value " << r.FieldValue(view, c.id);
       EXPECT_NE(std::string::npos, box.text.find(c.typed)) << box.caption << ": " << box.text;
       r.Shot(c.id == kStartTime ? "refused-time" : c.id == kRatio ? "refused-real" : "refused-decimal");
-      r.Key(VK_RETURN);
+      if (c.byClick)
+        r.Click(GetDlgItem(box.window, IDOK));
+      else
+        r.Key(VK_RETURN);
       EXPECT_TRUE(r.WaitFor([&] { return !IsWindow(box.window); }));
+      // The focus stays on the refused field, for the user to mend it.
+      r.Settle(300);
+      EXPECT_EQ(long(c.id), r.FocusField(view));
     }
     EXPECT_TRUE(r.WaitForFieldValue(view, c.id, c.kept)) << r.FieldValue(view, c.id);
     EXPECT_EQ(c.kept, BoxText(r, view, c.id));
