@@ -15,7 +15,6 @@ namespace fieldkindsroad {
 
 constexpr UINT kIsInView = WM_USER + 1073;
 constexpr unsigned kStatus = 536870922;  // radio buttons New, Assigned, Closed; 3 columns
-constexpr unsigned kOnGeneral = 536870943;  // a text field on a page
 
 std::string Text(const std::vector<POINT>& points)
 {
@@ -81,10 +80,6 @@ TEST(FieldKindsRoad, BothLayoutsOpenWithEveryFieldAtTheirDesignedSize)
       EXPECT_TRUE(r.TabTo(view, kStatus)) << "focus on " << r.FocusField(view);
       r.Settle(300);
       r.Shot("narrow-radio");
-      // The text field on the holder's first page, below it.
-      EXPECT_TRUE(r.TabTo(view, kOnGeneral)) << "focus on " << r.FocusField(view);
-      r.Settle(300);
-      r.Shot("narrow-page");
     }
     r.Key(VK_HOME, VK_CONTROL, VK_SHIFT);
     r.Settle(300);

@@ -38,17 +38,25 @@ inline bool DataBox(road::Road& r, HWND view, unsigned id, RECT& out)
   return true;
 }
 
-// The radio glyphs drawn in an area of the view's client (a glyph's inside
-// is a white patch 3 to 16 pixels wide), each as its middle, top to bottom
-// and left to right.
-inline std::vector<POINT> RadioGlyphs(HWND view, const RECT& area)
+// The pixels (0xRRGGBB, row by row) of the view's client area once they
+// are still, and its width and height.
+inline std::vector<DWORD> ClientPixels(HWND view, int& w, int& h)
 {
   RECT client{};
   GetClientRect(view, &client);
   POINT origin{0, 0};
   ClientToScreen(view, &origin);
-  const int w = client.right, h = client.bottom;
-  const std::vector<DWORD> pixels = road::StillPixels(RECT{origin.x, origin.y, origin.x + w, origin.y + h});
+  w = client.right, h = client.bottom;
+  return road::StillPixels(RECT{origin.x, origin.y, origin.x + w, origin.y + h});
+}
+
+// The radio glyphs drawn in an area of the view's client (a glyph's inside
+// is a white patch 3 to 16 pixels wide), each as its middle, top to bottom
+// and left to right.
+inline std::vector<POINT> RadioGlyphs(HWND view, const RECT& area)
+{
+  int w = 0, h = 0;
+  const std::vector<DWORD> pixels = ClientPixels(view, w, h);
   struct Patch {
     int left, right, top, bottom;
   };
