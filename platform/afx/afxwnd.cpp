@@ -206,6 +206,12 @@ CFrameWnd* CWnd::GetParentFrame() const {
   return nullptr;
 }
 
+CFrameWnd* CWnd::GetTopLevelFrame() const {
+  CFrameWnd* frame = GetParentFrame();
+  while (frame && frame->GetParentFrame()) frame = frame->GetParentFrame();
+  return frame;
+}
+
 int CWnd::MessageBox(const char* text, const char* caption, UINT type) {
   return ::MessageBoxA(m_hWnd, text, caption ? caption : "", type);
 }

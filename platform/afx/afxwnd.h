@@ -233,6 +233,9 @@ class AFX_API CWnd : public CCmdTarget {
   CWnd* GetParent() const { return FromHandlePermanent(::GetParent(m_hWnd)); }
   // The nearest frame window among the ancestors.
   CFrameWnd* GetParentFrame() const;
+  // The outermost frame around the window (the main window for a view of
+  // an MDI child), whose status bar shows messages.
+  CFrameWnd* GetTopLevelFrame() const;
   int MessageBox(const char* text, const char* caption = nullptr, UINT type = MB_OK);
   void CenterWindow();
 

@@ -14,37 +14,12 @@
 
 namespace fieldkindsmodesroad {
 
-constexpr UINT kGetProperty = WM_USER + 1037;  // wParam field id, lParam display property
-constexpr unsigned kBounds = 3, kDataRect = 151;
+using fieldkinds::DataBox;
 
 // The fields whose data box is an edit box of the view (white in every
 // mode but where the field is read-only).
 const unsigned kBoxFields[] = {8,         536870913, 536870914, 536870915, 536870929, 536870916, 536870933,
                                536870917, 536870918, 536870919, 536870920};
-
-// A coordinate property as the program reads it in pixels ("top,left,
-// bottom,right"); empty when it answers none.
-bool PixelRect(road::Road& r, HWND view, unsigned id, unsigned prop, RECT& out)
-{
-  const auto answer = r.Hook(view, kGetProperty, id, prop);
-  int top = 0, left = 0, bottom = 0, right = 0;
-  if (answer.first != 0 || sscanf(answer.second.c_str(), "%d,%d,%d,%d", &top, &left, &bottom, &right) != 4)
-    return false;
-  out = RECT{left, top, right, bottom};
-  return true;
-}
-
-// Where the program puts a field's data box: its data rectangle placed at
-// its bounds, in the form's (unscrolled) pixels.
-bool DataBox(road::Road& r, HWND view, unsigned id, RECT& out)
-{
-  RECT bounds{}, data{};
-  if (!PixelRect(r, view, id, kBounds, bounds) || !PixelRect(r, view, id, kDataRect, data))
-    return false;
-  out = data;
-  OffsetRect(&out, bounds.left, bounds.top);
-  return true;
-}
 
 std::string Text(const RECT& r)
 {

@@ -3,8 +3,10 @@
 // modify window: the fields that are windows of their own (attachment
 // pool, view, display, application list, table) lie at their stored
 // rectangles and show the request's values, each as its field holds it;
-// a file added to the attachment pool is what the field then holds and
-// what the save sends. A screenshot of each step is kept.
+// Enter on the table's selected rows opens them in a modify window whose
+// results list holds them; a file added to the attachment pool is what
+// the field then holds and what the save sends. A screenshot of each step
+// is kept.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -197,6 +199,35 @@ TEST(FieldKindsModifyRoad, TheWindowFieldsShowTheRequestsValuesAtTheirStoredPlac
   ASSERT_TRUE(r.TabTo(view, kPool)) << "focus on " << r.FocusField(view);
   r.Settle(500);
   r.Shot("pool");
+
+  // Both rows selected (the first, then Shift+Down) and Enter: a modify
+  // window on the first request whose results list holds both; each
+  // request is read once, the second when the user moves to it.
+  ASSERT_TRUE(r.TabTo(view, kTable)) << "focus on " << r.FocusField(view);
+  r.Key(VK_UP);
+  r.Key(VK_UP);
+  r.Key(VK_DOWN, VK_SHIFT);
+  r.Settle(300);
+  const int gets = r.ServerLog().Count("1 get FieldKinds ");
+  r.Key(VK_RETURN);
+  HWND opened = nullptr;
+  ASSERT_TRUE(r.WaitFor([&] { return (opened = r.FormView(main)) != nullptr && opened != view; }, road::kWait))
+      << r.ShownText();
+  EXPECT_TRUE(r.WaitForFieldValue(opened, kSummary, "First kinds request")) << r.FieldValue(opened, kSummary);
+  HWND list = road::ResultsList(r, opened);
+  ASSERT_NE(nullptr, list);
+  ASSERT_TRUE(r.WaitFor([&] { return r.RowCount(list) == 2; })) << r.RowCount(list);
+  r.Shot("opened");
+  const int second = r.FindRow(list, 0, "Second kinds request");
+  ASSERT_GE(second, 0) << r.CellText(list, 0, 0) << " / " << r.CellText(list, 1, 0);
+  r.Click(list, r.RowPoint(list, second));
+  EXPECT_TRUE(r.WaitForFieldValue(opened, kSummary, "Second kinds request")) << r.FieldValue(opened, kSummary);
+  std::vector<std::string> read = r.ServerLog().Lines("1 get FieldKinds ");
+  read.erase(read.begin(), read.begin() + std::min<size_t>(read.size(), size_t(gets)));
+  EXPECT_EQ(2u, read.size()) << r.ServerLog().Text();
+  if (read.size() == 2) {
+    EXPECT_NE(read[0], read[1]);
+  }
   EXPECT_TRUE(r.Exit());
 }
 

@@ -14,9 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "roadshot.h"
-#include "roadsteps.h"
-#include "roadtest.h"
+#include "fieldkindsroad.h"
 #include "testpaths.h"
 #include "testprinter.h"
 
@@ -38,12 +36,8 @@ std::string Text(const RECT& r)
 // above), in client coordinates (one row high); empty when there is none.
 RECT LongestLinkRun(HWND view, int top, int bottom)
 {
-  RECT client{};
-  GetClientRect(view, &client);
-  POINT origin{0, 0};
-  ClientToScreen(view, &origin);
-  const int w = client.right, h = client.bottom;
-  const std::vector<DWORD> pixels = road::StillPixels(RECT{origin.x, origin.y, origin.x + w, origin.y + h});
+  int w = 0, h = 0;
+  const std::vector<DWORD> pixels = fieldkinds::ClientPixels(view, w, h);
   RECT best{};
   for (int y = std::max(top, 0); y < std::min(bottom, h) && !pixels.empty(); ++y)
     for (int x = 0; x < w;) {

@@ -1,14 +1,17 @@
-// What a user types into the number, time and diary fields of a modify
-// window of the form of every field kind (fixtures/fieldkinds.fixture) is
-// what the field holds and what the save sends: a text the field cannot
-// hold is refused at the field with a message naming it, and the box then
-// shows the value the field kept; a number the field holds rounded shows
-// rounded; the diary's popup editor's OK puts its text into the box and
-// the field and marks the field changed. The box's text is read from the
-// field's live editor, the value through the test hooks, what is saved
-// from the test server's log. fieldkindsvalues_refused.png and
-// fieldkindsvalues_held.png beside this file are the road's screenshots of
-// a refused decimal and of the held values before the save.
+// What a user types into the number, time, text and diary fields of a
+// modify window of the form of every field kind
+// (fixtures/fieldkinds.fixture) is what the field holds and what the save
+// sends: a text the field cannot hold is refused at the field with a
+// message naming it, the focus stays on that field once the message is
+// closed (by Return or by a click on OK), and the box then shows the value
+// the field kept; a number the field holds rounded shows rounded; the
+// diary's popup editor's OK puts its text into the box and the field and
+// marks the field changed; a text typed past a field's length stops there
+// and the status bar says so. The box's text is read from the field's live
+// editor, the value through the test hooks, what is saved from the test
+// server's log. fieldkindsvalues_refused.png and fieldkindsvalues_held.png
+// beside this file are the road's screenshots of a refused decimal and of
+// the held values before the save.
 #include <string>
 
 #include "fieldkindsroad.h"
@@ -17,7 +20,8 @@ namespace fieldkindsvaluesroad {
 
 constexpr UINT kIsModified = WM_USER + 1077;
 constexpr int kDiaryEditor = 1003;  // the diary popup's pane for the new entry
-constexpr unsigned kNotes = 536870913, kRatio = 536870915, kBalance = 536870933, kStartTime = 536870919;
+constexpr unsigned kSummary = 8, kNotes = 536870913, kRatio = 536870915, kBalance = 536870933,
+                   kStartTime = 536870919;
 
 // The text of the focused field's editor: what its box shows.
 std::string BoxText(road::Road& r, HWND view, unsigned id)
@@ -41,12 +45,14 @@ TEST(FieldKindsValuesRoad, TypedValuesShowAsHeldAndSaveAsShown)
     const char* typed;
     bool held;
     const char* kept;  // the field's value after: the box shows it
+    bool byClick;      // a refusal's box closed by a click on OK, else by Return
   } kCases[] = {
-      {kBalance, "1,5", false, ""},
-      {kStartTime, "25:61:00", false, ""},
-      {kRatio, "1e400", false, "3.142"},
-      {kRatio, "3.14159", true, "3.142"},
-      {kRatio, "2.71828", true, "2.718"},
+      {kBalance, "1,5", false, "", false},
+      {kBalance, "1,5", false, "", true},
+      {kStartTime, "25:61:00", false, "", true},
+      {kRatio, "1e400", false, "3.142", false},
+      {kRatio, "3.14159", true, "3.142", false},
+      {kRatio, "2.71828", true, "2.718", false},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::to_string(c.id) + " " + c.typed);
@@ -61,8 +67,14 @@ TEST(FieldKindsValuesRoad, TypedValuesShowAsHeldAndSaveAsShown)
       ASSERT_NE(nullptr, box.window) << "no message; value " << r.FieldValue(view, c.id);
       EXPECT_NE(std::string::npos, box.text.find(c.typed)) << box.caption << ": " << box.text;
       r.Shot(c.id == kStartTime ? "refused-time" : c.id == kRatio ? "refused-real" : "refused-decimal");
-      r.Key(VK_RETURN);
+      if (c.byClick)
+        r.Click(GetDlgItem(box.window, IDOK));
+      else
+        r.Key(VK_RETURN);
       EXPECT_TRUE(r.WaitFor([&] { return !IsWindow(box.window); }));
+      // The focus stays on the refused field, for the user to mend it.
+      r.Settle(300);
+      EXPECT_EQ(long(c.id), r.FocusField(view));
     }
     EXPECT_TRUE(r.WaitForFieldValue(view, c.id, c.kept)) << r.FieldValue(view, c.id);
     EXPECT_EQ(c.kept, BoxText(r, view, c.id));
@@ -92,6 +104,20 @@ TEST(FieldKindsValuesRoad, TypedValuesShowAsHeldAndSaveAsShown)
   EXPECT_EQ(1, r.Hook(view, kIsModified, kNotes).first);
   EXPECT_EQ("a new entry", BoxText(r, view, kNotes));
   r.Shot("held");
+
+  // Typed past the Summary's 60 characters: the box keeps 60 and the
+  // status bar says why the rest went.
+  ASSERT_TRUE(r.TabTo(view, kSummary)) << "focus on " << r.FocusField(view);
+  r.Key('A', VK_CONTROL);
+  r.Type(std::string(60, 'x') + "yz");
+  const std::string full(60, 'x');
+  EXPECT_TRUE(r.WaitFor([&] { return road::Road::Text(r.Focus()) == full; })) << road::Road::Text(r.Focus());
+  HWND status = r.Child(main, "msctls_statusbar32");
+  ASSERT_NE(nullptr, status);
+  EXPECT_TRUE(r.WaitFor([&] {
+    return r.PaneText(status, 0) == "The field holds at most 60 characters: what is typed beyond them is not kept.";
+  })) << r.PaneText(status, 0);
+  r.Shot("full");
 
   // The save sends what the boxes show, and nothing of the refused texts.
   ASSERT_TRUE(road::SaveRequest(r, "2 value " + std::to_string(kNotes) + " "));

@@ -230,6 +230,8 @@ bool State::GetEntry(Request &r, const ZQControlPart &, Answer *a) {
   std::vector<uint32_t> ids;
   if (!FindEntry(this, *formName, *id, &form, &e, &a->error) || !FieldIds(*form, *fields, &ids, &a->error))
     return true;
+  // Which requests a window read, for the tests that open several.
+  Log("1 get " + std::string(*formName) + " " + e->id);
   if (!wanted) ids.clear();
   Bytes body = FieldValueListBytes(*e, ids);
   Append(&body, StatusBytes({}));

@@ -314,6 +314,7 @@
 // the version lacks gets PROC_UNAVAIL):
 //   entries       1-4, 37 (get, set, create, delete, merge), 80 (attachment
 //                 chunks with the 8-byte header), 134 (bulk, 10 and 11);
+//                 a get logs "1 get <form> <entry id>";
 //                 set and create log "2 fields <id>:<data type>..." and
 //                 "3 fields ..." of the values sent, in their order, set
 //                 also "2 stamp <time>" of the time it was read at; a set

@@ -20,6 +20,7 @@
 #include "cssetsource.h"
 #include "cssrccache.h"
 #include "csvalue.h"
+#include "cswfkeyword.h"
 #include "cswinadapter.h"
 #include "csworkspace.h"
 #include "zfcactn.h"
@@ -179,6 +180,9 @@ bool EvaluateAssignment(CSetFieldsContext& context, ZQInternalId targetId, CSche
     return false;
   if (!bAvailable)
     return true;
+  // A keyword assigned is the keyword's value now (for a guide's table
+  // loop, the current row's); text targets take its text.
+  ResolveKeywordValue(raw, window.GetSchema(), nKind != kFieldTypeChar && nKind != kFieldTypeDiary, nullptr);
   if (raw.GetDataType() == ZQDATA_TYPE_ATTACH) {
     if (nKind == kFieldTypeView && !PrepareViewTarget(context, window, assignment, raw, status))
       return false;

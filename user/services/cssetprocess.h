@@ -7,9 +7,7 @@
 // arguments first and each is expanded alone. A program that has not ended
 // within the time limit (the user profile's "Workflow" "ProcessTimeLimit",
 // seconds, 60 when not above 0) is ended and fails the assignment.
-//
-// Not yet: business-time server commands still expand date fields as
-// display texts rather than numbers.
+// Business-time server commands take date fields as numbers.
 #pragma once
 
 #include "zfcstrct.h"

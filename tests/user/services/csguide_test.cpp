@@ -115,14 +115,37 @@ std::string FormG()
 
 class GuideTest : public WorkflowTest {
 protected:
-  void StartGuides(const std::string& containers)
+  // Form F with the loop table and the extra fields, its guides in the
+  // containers.
+  template <class Window = GuideWindow>
+  void StartGuides(const std::string& containers, const std::string& fields = "")
   {
-    StartWorkflow<GuideHost, GuideWindow>("field 536870920 table Rows\nlabel 536870912 Rows\n" + FormG() +
-                                          containers);
+    StartWorkflow<GuideHost, Window>("field 536870920 table Rows\nlabel 536870912 Rows\n" + fields + FormG() +
+                                     containers);
     window_->paneShown = true;
+  }
+  // Three rows of the loop table, seen through a column the test lends
+  // the table; the user edited row 2 only.
+  void SetRowsChangedInRowTwo()
+  {
+    CZQTableField* pTable = form_->FindFieldInstance(kLoopTable)->GetField()->AsTableField();
+    ASSERT_TRUE(pTable);
+    column_.SetFieldId(kCell);
+    column_.SetParentFieldId(kLoopTable);
+    lentTo_ = &pTable->GetColumnList();
+    lentTo_->Add(&column_);
+    auto pRows = std::make_unique<CZQTableData>();
+    for (int i = 0; i < 3; ++i)
+      pRows->AddItem(new CZQEntryListFieldValueItem());
+    ASSERT_TRUE(pRows->AllocateCellFlags(3));
+    pRows->SetCellChanged(pRows->GetItem(1), kCell, pTable, 1);
+    form_->FindFieldInstance(kLoopTable)->SetTableRows(std::move(pRows));
   }
   void TearDown() override
   {
+    if (lentTo_)
+      lentTo_->DeleteItem(lentTo_->GetCount() - 1);
+    lentTo_ = nullptr;
     formG_.reset();
     windowG_.reset();
     WorkflowTest::TearDown();
@@ -288,6 +311,9 @@ protected:
 
   std::unique_ptr<CCSSchema> formG_;
   std::unique_ptr<GuideWindow> windowG_;
+  static constexpr ZQInternalId kCell = 536870921;
+  CZQColumnField column_;
+  CZQColumnFieldPtrList* lentTo_ = nullptr;
 };
 
 using Lines = std::vector<std::string>;
@@ -508,26 +534,8 @@ TEST_F(GuideTest, AWaitInRowTwoResumesThereThenRowThreeFromItsStart)
 
 TEST_F(GuideTest, GuideKeywordsReadTheRunningGuideAndTheLoopsCurrentRow)
 {
-  constexpr ZQInternalId kCell = 536870921;
   StartGuides("container G1 1 owner=2:F help=Fill-each-row ref=5:T1\n");
-  CZQTableField* pTable = form_->FindFieldInstance(kLoopTable)->GetField()->AsTableField();
-  ASSERT_TRUE(pTable);
-  // One column of the table, for the test's time only.
-  CZQColumnField column;
-  column.SetFieldId(kCell);
-  column.SetParentFieldId(kLoopTable);
-  struct Borrowed {
-    CZQColumnFieldPtrList& list;
-    ~Borrowed() { list.DeleteItem(list.GetCount() - 1); }
-  } borrowed{pTable->GetColumnList()};
-  borrowed.list.Add(&column);
-  auto pRows = std::make_unique<CZQTableData>();
-  for (int i = 0; i < 3; ++i)
-    pRows->AddItem(new CZQEntryListFieldValueItem());
-  ASSERT_TRUE(pRows->AllocateCellFlags(3));
-  // The user edited row 2 only.
-  pRows->SetCellChanged(pRows->GetItem(1), kCell, pTable, 1);
-  form_->FindFieldInstance(kLoopTable)->SetTableRows(std::move(pRows));
+  ASSERT_NO_FATAL_FAILURE(SetRowsChangedInRowTwo());
   Add("T1", {WaitFor()});
   auto keyword = [this](int n) {
     CGNString text("before");
@@ -550,6 +558,81 @@ TEST_F(GuideTest, GuideKeywordsReadTheRunningGuideAndTheLoopsCurrentRow)
   EXPECT_FALSE(guides().IsGuideRunning());
   for (int n : {kGuide, kGuideText, kRowChanged})
     EXPECT_EQ(keyword(n), "") << n;
+}
+
+// A guide window whose user stands in field 8 (label "Summary"); each
+// text a Set Fields puts into a field is logged as "<id>=<text>".
+class KeywordWindow : public GuideWindow {
+public:
+  using GuideWindow::GuideWindow;
+  int GetCurrentMenuValue() override { return 8; }
+  void GetFieldLabel(CCSFieldInstance*, CGNString& text) override { text = "Summary"; }
+  void SetFieldValue(uint32_t id, const CZQValueStruct& value) override
+  {
+    if (id != kLoopTable) {
+      CZQValueStruct copy(value);
+      CGNString text;
+      copy.GetDisplayText(text);
+      Log(Id(id) + "=" + (value.GetDataType() == ZQDATA_TYPE_CHAR ? static_cast<const char*>(text) : "(not text)"));
+    }
+    GuideWindow::SetFieldValue(id, value);
+  }
+};
+
+TEST_F(GuideTest, SetFieldsAssignsEachKeywordsValueForTheLoopsCurrentRow)
+{
+  static const struct {
+    ZQInternalId target;
+    int keyword;
+    const char* row[3];  // the text assigned in rows 1 to 3; null: the form's answer
+  } kCases[] = {
+      {536870930, 19, {"G1", "G1", "G1"}},                                           // GUIDE
+      {536870931, 17, {"Fill-each-row", "Fill-each-row", "Fill-each-row"}},          // GUIDETEXT
+      {536870932, 25, {"0", "1", "0"}},                                              // ROWCHANGED
+      {536870933, 36, {"8", "8", "8"}},                                              // FIELDID
+      {536870934, 37, {"Short Description", "Short Description", "Short Description"}},  // FIELDNAME
+      {536870935, 38, {"Summary", "Summary", "Summary"}},                            // FIELDLABEL
+      {536870936, 18, {nullptr, nullptr, nullptr}},                                  // FIELDHELP
+      {536870937, 1, {"Demo", "Demo", "Demo"}},                                      // USER
+  };
+  std::string fields;
+  CZQFieldAssignList pairs;
+  for (const auto& c : kCases) {
+    fields += "field " + std::to_string(c.target) + " char K" + std::to_string(c.keyword) + "\n";
+    CZQFieldAssignStruct item;
+    item.SetFieldId(c.target);
+    item.GetAssign().SetCharacterValue("");
+    item.GetAssign().GetValue()->SetKeyword(c.keyword);
+    pairs.Add(&item);
+  }
+  StartGuides<KeywordWindow>("container G1 1 owner=2:F help=Fill-each-row ref=5:T1\n", fields);
+  // The field keywords read the session's current window.
+  host().opened = window_.get();
+  ASSERT_NO_FATAL_FAILURE(SetRowsChangedInRowTwo());
+  CZQActionStruct set;
+  set.SetFieldAssignments(pairs);
+  Add("T1", {set});
+  ASSERT_TRUE(Run("G1", kLoopTable));
+
+  // The texts assigned, row by row (a row starts where the loop makes it
+  // current).
+  std::vector<std::vector<std::string>> rows;
+  for (const std::string& call : window().calls) {
+    if (call.rfind("SetFieldValue " + std::to_string(kLoopTable) + " -1", 0) == 0)
+      rows.emplace_back();
+    else if (call.find('=') != std::string::npos && !rows.empty())
+      rows.back().push_back(call);
+  }
+  ASSERT_EQ(rows.size(), 3u);
+  CGNString help;
+  form_->GetKeywordValue(help, 18);
+  for (size_t row = 0; row < rows.size(); ++row) {
+    SCOPED_TRACE("row " + std::to_string(row + 1));
+    std::vector<std::string> expected;
+    for (const auto& c : kCases)
+      expected.push_back(std::to_string(c.target) + "=" + (c.row[row] ? c.row[row] : static_cast<const char*>(help)));
+    EXPECT_EQ(rows[row], expected);
+  }
 }
 
 TEST_F(GuideTest, LoopsThatRunNothing)

@@ -1,12 +1,14 @@
 // The Sort Options dialog over a form of the test server: which fields it
 // offers and how, the stored criteria it shows and writes back byte for
 // byte, duplicates refused, Next Operation kept by the window, Disable
-// stored as kind 3.
+// stored as kind 3, the choice recorded into a macro and played back.
 #include "resultsort.h"
 
 #include <string>
 #include <vector>
 
+#include "csmacplay.h"
+#include "csmacrec.h"
 #include "ctltest.h"
 #include "menulisttest.h"
 #include "searchdoctest.h"
@@ -150,6 +152,58 @@ TEST_F(ResultSortTest, StatusChoosesWhereTheCriteriaGo)
     EXPECT_EQ(12u, sort.GetSortAt(0)->GetFieldId());
     EXPECT_EQ(2u, sort.GetSortAt(0)->GetSortOrder());
     EXPECT_EQ(1u, sort.GetSortAt(1)->GetFieldId());
+  }
+}
+
+// While a macro records, OK records the choice as one Sort-options step
+// (its mode the Status group's choice); the recorded macro played back
+// stores what the dialog stored. Not recording, nothing is recorded.
+TEST_F(ResultSortTest, TheChoiceIsRecordedIntoAMacroThatPlaysItBack)
+{
+  static const struct {
+    const char* what;
+    int status;
+    const char* step;  // empty: the dialog records nothing
+  } kCases[] = {
+      {"Permanent", IDC_SORT_PERMANENT, "Sort-options: Demo\x01localhost|1|2|12\\2|1\\1\n"},
+      {"Disable", IDC_SORT_DISABLE, "Sort-options: Demo\x01localhost|3|2|12\\2|1\\1\n"},
+      {"Next Operation", IDC_SORT_NEXT_OPERATION, "Sort-options: Demo\x01localhost|2|2|12\\2|1\\1\n"},
+      {"not recording", IDC_SORT_PERMANENT, ""},
+  };
+  ASSERT_NO_FATAL_FAILURE(OpenDemo(SortFixture()));
+  CCSMacroRecorder& recorder = *doc_->GetSession()->GetMacroRecorder();
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    SetProfile("SortCriteria", kSortKey, nullptr);
+    const bool bRecording = *c.step != '\0';
+    recorder.Start();
+    if (!bRecording)
+      recorder.Stop();
+    EXPECT_EQ(IDOK, Run([&](HWND h) {
+                Choose(h, IDC_SORT_FIELD_1, 3);  // Summary(12)
+                Click(h, IDC_SORT_FIELD_1 + 2);
+                Choose(h, IDC_SORT_FIELD_2, 1);  // Request ID
+                Click(h, c.status);
+                Click(h, IDOK);
+              }));
+    recorder.Stop();
+    const std::string stored = Profile("SortCriteria", kSortKey);
+    if (!bRecording) {
+      EXPECT_TRUE(recorder.GetActions().empty());
+      continue;
+    }
+    ASSERT_EQ(1u, recorder.GetActions().size());
+    EXPECT_EQ(c.step, std::string(recorder.GetActions()[0]->Write()));
+
+    // Played back on a session without the stored criteria.
+    SetProfile("SortCriteria", kSortKey, nullptr);
+    CCSMacroPlayer player(doc_->GetSession(), false, false);
+    ASSERT_TRUE(player.ParseMacroText(
+        ("Sorted\n" + std::string(static_cast<const char*>(recorder.GetMacroText()))).c_str(), nullptr))
+        << static_cast<const char*>(player.GetReadError());
+    CZQStatusList status;
+    EXPECT_TRUE(player.PlayMacro(status, nullptr, doc_->GetSession(), false));
+    EXPECT_EQ(stored, Profile("SortCriteria", kSortKey));
   }
 }
 

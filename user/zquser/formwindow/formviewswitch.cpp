@@ -89,6 +89,7 @@ void CMDIFormView::EnterMode(int nMode)
 {
   if (nMode != m_nMode || nMode == kViewSearch || !m_pDetailsBanner)
     SetWindowMode(nMode);
+  RefreshEditFieldDisplays();
   // Only a search window reads operators in what is typed; in every other
   // mode a typed text is a value, checked as the focus leaves its field.
   if (CMDIFormDoc* pDoc = GetDocument(); pDoc && pDoc->GetSchema())

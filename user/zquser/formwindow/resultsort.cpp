@@ -2,10 +2,13 @@
 #include "resultsort.h"
 
 #include <cstdio>
+#include <memory>
 
 #include "afxmod.h"
 #include "csadapter.h"
 #include "csfldinst.h"
+#include "csmacoption.h"
+#include "csmacrec.h"
 #include "cspref.h"
 #include "csschema.h"
 #include "csworkspace.h"
@@ -179,6 +182,11 @@ void CResultSort::OnOK()
       if (CUserPreferences* pPrefs = pWorkspace ? pWorkspace->GetPreferences() : nullptr)
         pPrefs->SetSortCriteria(m_pDoc->GetFormName(), SortServerName(), m_sort, m_nStatus == 2 ? 3 : 1);
     }
+    CAppAdapter* pSession = m_pDoc->GetSession();
+    CCSMacroRecorder* pRecorder = pSession ? pSession->GetMacroRecorder() : nullptr;
+    if (pRecorder && pRecorder->IsRecording())
+      pRecorder->AddAction(std::make_unique<CCSMacroSortOptionsAction>(
+          m_pDoc->GetFormName(), m_pDoc->GetServerName().GetName(), m_sort, m_nStatus + 1));
   }
   CZQUserWDialog::OnOK();
 }

@@ -3,8 +3,7 @@
 // Permanent (stored in the user's preferences), Next Operation (kept by the
 // document for its next search only) or Disable (stored, the server's own
 // order). The dialog changes no rows on screen; the next search sorts.
-//
-// Not yet here: recording the choice into a macro.
+// While a macro records, OK records the choice as a Sort-options step.
 #pragma once
 
 #include "comboext.h"

@@ -3,8 +3,7 @@
 // Display, Modify Individual, a double click), a window showing the same
 // results (Open Results) and a modify-all window (Modify All Matching).
 // The application opens the windows; the pane fills the opening record.
-//
-// Not yet here: the alert list's own openings (an alert opens its request).
+// The alert list opens its alerts' requests itself (resultsviewalerts.cpp).
 #include <memory>
 
 #include "appsessions.h"

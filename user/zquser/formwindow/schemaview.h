@@ -297,6 +297,9 @@ public:
   void GetFieldLabelFont(CCSFieldInstance* pField, CGNString& text);
   void GetFieldLabelColor(CCSFieldInstance* pField, CGNString& text);
   void SetEditLimits(CCSFieldInstance* pField, SymbolBase* pSymbol, bool bSetSize);
+  // Every text field's limits again, for the window's kind now: a window
+  // that turns from search to modify takes each field's own length.
+  void RefreshEditFieldDisplays();
   void RefillSelection(CCSFieldInstance* pField);
   void ScaleFieldsToText();
   bool StoreSymbolGeometry(CCSFieldInstance* pField);

@@ -84,7 +84,9 @@ SymbolBase* CMDISchemaView::CreateDataFieldSymbol(SymbolList* pContainer, const 
   if (type == 3) {
     const int32_t style = ReadDisplayNumber(field, kPropEnumStyle, 0);
     auto* pRadio = new RadioButton(pContainer, label, bounds, rects[0], rects[1], style == 2);
-    pRadio->SetRows(std::max<int32_t>(1, ReadDisplayNumber(field, kPropRadioColumns, 1)));
+    // The property counts columns; the symbol lays its items out by rows.
+    const int columns = std::max<int32_t>(1, ReadDisplayNumber(field, kPropRadioColumns, 1));
+    pRadio->SetRows((names.GetCount() + columns - 1) / columns);
     pRadio->SetLabelStyle(labelStyle);
     for (int i = 0; i < names.GetCount(); ++i)
       pRadio->AddItem(names.GetItem(i)->GetName());

@@ -168,6 +168,18 @@ void CMDISchemaView::SetEditLimits(CCSFieldInstance* pField, SymbolBase* pSymbol
   pEdit->SetMaxLength(GetEntryLimit(pData->GetMaxLength(), GetWindowKind(), pField->GetFieldId(), type, visible));
 }
 
+void CMDISchemaView::RefreshEditFieldDisplays()
+{
+  CMDIFormDoc* pDoc = GetDocument();
+  CCSSchema* pSchema = pDoc ? pDoc->GetSchema() : nullptr;
+  if (!pSchema)
+    return;
+  CCSFieldInstanceList& fields = pSchema->GetFieldInstances();
+  for (int i = 0; i < fields.GetCount(); ++i)
+    if (SymbolBase* pSymbol = GetFieldSymbol(fields.GetItem(i)))
+      SetEditLimits(fields.GetItem(i), pSymbol, false);
+}
+
 void CMDISchemaView::RefillSelection(CCSFieldInstance* pField)
 {
   SymbolBase* pSymbol = GetFieldSymbol(pField);

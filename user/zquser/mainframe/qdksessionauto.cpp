@@ -2,6 +2,8 @@
 // automation objects: whether a window may show dialogs, the session's
 // documents and hidden windows, saving in a window by its mode, and the
 // opening of a window by type with its entry ids, field texts and search.
+#include <cstring>
+
 #include "csalengine.h"
 #include "csassignlocal.h"
 #include "csschema.h"
@@ -63,6 +65,31 @@ void PutWindow(COpenWindowInfo& info, CMDIFormDoc* pDoc)
     *ppOut = pView ? pView->GetSchemaAdapter() : nullptr;
   if (pView && pView->GetSchemaAdapter())
     TakeWorkflowInputs(info, *pView->GetSchemaAdapter(), pDoc->GetServer(0));
+}
+
+// The requests a table opened together become the window's results: one
+// search by their ids lists them in its results pane. False when the
+// search did not run.
+bool SearchEntryIds(CMDIFormDoc& doc, const CZQEntryIdList& ids)
+{
+  CZQServer* pServer = doc.GetServer(0);
+  if (!pServer || !doc.GetSchema() || ids.GetCount() == 0)
+    return false;
+  // The ids are the server's own; one holding a quote is not searched.
+  CGNString text;
+  for (int i = 0; i < ids.GetCount(); ++i) {
+    CGNString id;
+    ids.GetItem(i)->ToText(id);
+    if (strchr(id, '"'))
+      return false;
+    if (i > 0)
+      text += " OR ";
+    text += "'1' = \"";
+    text += id;
+    text += "\"";
+  }
+  const CZQNameType form(doc.GetSchema()->GetSchemaName());
+  return doc.Search(*pServer, form, CFieldIdTextList(), text, nullptr, 1, 1, nullptr, nullptr, nullptr);
 }
 
 // The view in the mode, with the first of the requests loaded.
@@ -296,7 +323,13 @@ bool CQDKSession::OpenEntryWindow(const CGNString& form, const CGNString& server
     return false;
   }
   info.SetMode(nMode);
-  LoadFirstEntry(*pView, nMode, *info.GetEntryIds());
+  // The search shows its first match: unless the mode differs, it is not
+  // read again.
+  const bool bShown = info.GetFromTable() && info.GetEntryIds()->GetCount() > 1 &&
+                      SearchEntryIds(*pDoc, *info.GetEntryIds()) && pDoc->GetCurrentIndex() >= 0 &&
+                      pView->GetWindowMode() == nMode;
+  if (!bShown)
+    LoadFirstEntry(*pView, nMode, *info.GetEntryIds());
   PutWindow(info, pDoc);
   return true;
 }

@@ -3,8 +3,10 @@
 // message handling.
 #include "fieldeditors.h"
 
+#include <cstdio>
 #include <string>
 
+#include "afxframe.h"
 #include "afxmenu.h"
 #include "editfield.h"
 #include "fieldlink.h"
@@ -12,6 +14,9 @@
 #include "symlist.h"
 
 namespace {
+
+// "The field holds at most %d characters: ..."
+constexpr UINT kStrTextFull = 40089;
 
 BOOL ShiftDown() { return GetKeyState(VK_SHIFT) < 0; }
 
@@ -99,6 +104,20 @@ BOOL FieldEditorState::OnFormChar(UINT ch, BOOL enterIsReturn) {
     return TRUE;
   }
   return FALSE;
+}
+
+void FieldEditorState::SayWhenFull(CWnd& self, UINT ch) {
+  if (!m_pField || ch < ' ' || m_pField->IsReadOnly()) return;
+  const int limit = int(self.SendMessage(EM_GETLIMITTEXT));
+  DWORD start = 0, end = 0;
+  self.SendMessage(EM_GETSEL, WPARAM(&start), LPARAM(&end));
+  if (limit <= 0 || GetWindowTextLengthA(self.m_hWnd) - int(end - start) < limit) return;
+  MessageBeep(MB_ICONEXCLAMATION);
+  CString format;
+  format.LoadString(kStrTextFull);
+  char text[256];
+  snprintf(text, sizeof text, format, limit);
+  if (CFrameWnd* frame = self.GetTopLevelFrame()) frame->SetMessageText(text);
 }
 
 BOOL FieldEditorState::OnFormSysKey(HWND menuParent, UINT key) {
@@ -281,6 +300,7 @@ void CRichEditEx::OnShiftF7() {
 LRESULT CRichEditEx::OnChar(WPARAM wp, LPARAM lp) {
   if (OnFormChar(UINT(wp), m_pField && (m_pField->GetRows() <= 1 || ShiftDown()))) return 0;
   if (m_pField && m_pField->IsDropDown()) return 0;
+  SayWhenFull(*this, UINT(wp));
   return DefWindowProc(WM_CHAR, wp, lp);
 }
 
@@ -354,6 +374,7 @@ LRESULT CEditEx::OnSysKeyDown(WPARAM wp, LPARAM lp) {
 LRESULT CEditEx::OnChar(WPARAM wp, LPARAM lp) {
   BOOL single = m_pField && (m_pField->GetRows() <= 1 || (!m_pField->HasEditorButton() && !m_pField->HasDiaryButton()));
   if (OnFormChar(UINT(wp), single)) return 0;
+  SayWhenFull(*this, UINT(wp));
   return DefWindowProc(WM_CHAR, wp, lp);
 }
 

@@ -45,6 +45,9 @@ class FieldEditorState {
   void RepaintChangedField();
   // Tab and Enter of WM_CHAR; TRUE when the key was taken.
   BOOL OnFormChar(UINT ch, BOOL enterIsReturn);
+  // A character typed into a text at the field's length would be dropped
+  // without a word: the user hears a beep and the status bar says why.
+  void SayWhenFull(CWnd& self, UINT ch);
   // Alt+Up, Alt+Down and Alt+M with a menu button; Shift+F5 and Enter.
   BOOL OnFormSysKey(HWND menuParent, UINT key);
   // The scroll bar of a field of several rows follows the text's height.

@@ -194,9 +194,14 @@ void RadioButton::Draw(CDC* cdc) {
   UINT look = (SymbolSession::GetFlatLook() ? DFCS_FLAT : 0) | (m_accessMode <= 1 ? DFCS_INACTIVE : 0);
   HFONT font = GetDataFont();
   int shown = m_checkBox ? std::min(1, GetItemCount()) : GetItemCount();
+  // Items the layout cut to the data area stay inside it: a glyph or text
+  // past its edge would land on the next field.
+  int saved = SaveDC(dc);
+  IntersectClipRect(dc, data.left, data.top, data.right, data.bottom);
   for (int k = 0; k < shown; ++k) {
     const Item& item = m_items[size_t(k)];
     if (item.x < 0) break;
+    if (item.width <= 0 || item.height <= 0) continue;
     int left = data.left + item.x, top = data.top + item.y;
     RECT glyph{left, top + (item.height - m_glyphSize) / 2, left + m_glyphSize, 0};
     glyph.bottom = glyph.top + m_glyphSize;
@@ -220,6 +225,7 @@ void RadioButton::Draw(CDC* cdc) {
       DrawFocusRect(dc, &focus);
     }
   }
+  RestoreDC(dc, saved);
   DrawSizeHandles(cdc);
   if (IsFocusFrameShown() && HasFocus()) DrawFocusFrame(host, cdc, TRUE);
 }

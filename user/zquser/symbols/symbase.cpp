@@ -320,7 +320,10 @@ BOOL SymbolBase::CanActivate(HWND window) {
   SymbolBase* active = root ? root->GetActiveSymbol() : nullptr;
   if (active && active->m_imeMode == 2) g_savedImeState = OSIMEGetState(intptr_t(window));
   if (active && active != this) {
-    if (!root->CanFocusLeave(active, this)) return FALSE;
+    if (!root->CanFocusLeave(active, this)) {
+      root->NoteLeaveRefused();
+      return FALSE;
+    }
     active->KillFocus(window);
   }
   return TRUE;

@@ -299,7 +299,11 @@ void SymbolList::FocusNextSymbol(SymbolBase*, HWND window, BOOL backward) {
     // A symbol that may be tabbed to but refuses the activation (a view
     // without a page, say) is passed over: stopping there would keep the
     // focus where it was, and Tab would never leave that field.
-    if (found->symbol->ActivateByKey(window, found, backward, 0) || GetActiveSymbol() != active) return;
+    SymbolList* root = GetRootOwner();
+    root->m_leaveRefused = FALSE;
+    if (found->symbol->ActivateByKey(window, found, backward, 0) || GetActiveSymbol() != active ||
+        root->m_leaveRefused)
+      return;
     start = backward ? found->prev : found->next;
   }
 }

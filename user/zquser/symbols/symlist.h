@@ -44,6 +44,9 @@ class SymbolList : public SymbolBase {
   virtual BOOL OnChildShown(SymbolBase* child, BOOL shown);
   virtual BOOL OnSymbolFocused(SymbolBase* symbol);
   virtual BOOL CanFocusLeave(SymbolBase* from, SymbolBase* to);
+  // The active symbol kept the focus (a refused value, say): Tab stops
+  // rather than trying the symbols after the one it would have entered.
+  void NoteLeaveRefused() { m_leaveRefused = TRUE; }
   virtual void SetActiveSymbol(SymbolBase* symbol);
   virtual SymbolNodeList* GetSelection() { return m_pParent ? m_pParent->GetSelection() : nullptr; }
   virtual void OnChildAdded(SymbolBase*) {}
@@ -170,5 +173,6 @@ class SymbolList : public SymbolBase {
   SymbolMainList* m_pMainList = nullptr;
   SymbolBase* m_pPressedChild = nullptr;
   BOOL m_redraw = TRUE;
+  BOOL m_leaveRefused = FALSE;
   POINT m_scrollOrigin{};
 };

@@ -85,7 +85,8 @@ void UsrTableSymbol::StepBackChunk() {
 }
 
 void UsrTableSymbol::ShowStatusText(const char* text) {
-  CFrameWnd* frame = m_pView ? m_pView->GetParentFrame() : nullptr;
+  // The form window's frame has no status bar of its own: the main window's shows it.
+  CFrameWnd* frame = m_pView ? m_pView->GetTopLevelFrame() : nullptr;
   if (frame) frame->SetMessageText(text);
 }
 
