@@ -99,7 +99,9 @@ bool CUserWorkspace::AddRecentSearch(int nForm, const CFieldIdTextList& qbe, con
                                      const CGNString& qbeString)
 {
   CRecentSearchList* p = GetRecentSearchList(nForm);
-  return p && p->Add(new CRecentSearch(qbe, text, qbeString), RememberedSearches(m_pPreferences.get()), true);
+  CRecentSearch* pEntry = new CRecentSearch(qbe, text, qbeString);
+  pEntry->MarkAddedHere(true);
+  return p && p->Add(pEntry, RememberedSearches(m_pPreferences.get()), true);
 }
 
 bool CUserWorkspace::HasRecentSearch(int nForm, const CGNString& qbeString, const CGNString& text) const

@@ -167,7 +167,8 @@ TEST_F(LoginTest, TerminateReportsUnwrittenSearchFiles)
 {
   StartServers({""});
   ASSERT_TRUE(ws().Login(status_));
-  ws().FindOrAddRecentSearchList("F", "localhost");
+  ws().AddRecentSearch(ws().FindOrAddRecentSearchList("F", "localhost"), CFieldIdTextList(), CGNString("x"),
+                       CGNString());
   ws().FindOrAddSavedSearchList("F", "localhost");
   ws().SetHomeDirectory(CGNString((home_ / "gone").c_str()));
   CZQStatusList status;

@@ -26,6 +26,7 @@
 #include "usrviewsym.h"
 #include "wfconsentdlg.h"
 #include "zlogincmd.h"
+#include "zqsessn.h"
 #include "zquserres.h"
 #include "zwutlmain.h"
 
@@ -142,8 +143,8 @@ BOOL CUserApp::InitInstance()
       OpenTaskFile(command.m_strFileName);
   }
   RegisterRunningAppObject();
-  // The start-up is over: its splash goes with it.
-  program.CloseSplash();
+  // The splash goes by itself after its time (or at a key or click): a
+  // start that logs in by itself is over long before it would be seen.
   return TRUE;
 }
 
@@ -221,6 +222,17 @@ bool CUserApp::BeginLogin(const CString& user, const CString& password, const CS
     folder = folder.Left(folder.GetLength() - 1);
   pWorkspace->SetHomeDirectory(CGNString(folder));
   m_strProfileName = static_cast<const char*>(pWorkspace->GetUserIniPath());
+  // The user's RPC time-outs bound the login's calls too; 0 (the default)
+  // leaves the API's own in force.
+  static const struct {
+    int variable;
+    unsigned long (*seconds)();
+  } kTimeouts[] = {{ZQSESSION_NORMAL_TIMEOUT, CAppEnv::GetRPCTimeoutNormal},
+                   {ZQSESSION_LONG_TIMEOUT, CAppEnv::GetRPCTimeoutLong},
+                   {ZQSESSION_EXTRA_LONG_TIMEOUT, CAppEnv::GetRPCTimeoutXLong}};
+  for (const auto& t : kTimeouts)
+    if (const unsigned long seconds = t.seconds())
+      pWorkspace->GetSession().SetSessionVariable(t.variable, int(seconds));
   return true;
 }
 
