@@ -2,7 +2,9 @@
 // the user's list that does not answer each end in the login's error box,
 // which shows in front of everything, active and owned by the main window,
 // and names the server that failed. After the wrong password the Login
-// dialog comes back; Cancel leaves the program running without a login.
+// dialog comes back; Cancel leaves the program running without a login. A
+// server that takes the connection and never answers ends the login within
+// the user's time-out, the box naming the server and the time-out.
 // The screenshots of both boxes are kept beside this file
 // (loginerrors_*.png).
 #include "roadtest.h"

@@ -3,7 +3,10 @@
 // form there, each searches the same form; both close their lists and
 // exit in turn, and the user files keep what both did (each program
 // rewrites only what it changed). The first start logs in by itself, and
-// its splash screen is still seen for its time.
+// its splash screen is still seen for its time; the password it logs in
+// with is the one written into zq.ini, which it reads and then keeps there
+// protected only. A program killed in the middle of a save leaves the file
+// whole.
 #include <commctrl.h>
 
 #include <string>
@@ -33,8 +36,12 @@ bool Star(road::Road& r, HWND rows, const char* form)
 
 TEST(SharedProfileRoad, TwoProgramsOnOneProfileKeepEachOthersChanges)
 {
+  // The user is remembered without a password; the password is the one
+  // written into zq.ini, which the first start reads and protects.
   road::Profile profile;
   profile.bRememberLogin = true;
+  profile.password = "";
+  profile.files.push_back({"zq.ini", "[User]\r\nUser=joe\r\nPassword=pw\r\n"});
   road::Road first(road::Fixture("orderlines.fixture"));
   ASSERT_TRUE(first.Ready()) << first.Error();
   ASSERT_TRUE(first.Start("zquser.exe", profile));
@@ -45,6 +52,9 @@ TEST(SharedProfileRoad, TwoProgramsOnOneProfileKeepEachOthersChanges)
   EXPECT_GE(GetTickCount() - shown, 2000u) << "the splash went after " << GetTickCount() - shown << " ms";
   HWND firstMain = road::LogIn(first, profile);
   ASSERT_NE(firstMain, nullptr);
+  const std::string ini = road::FileBytes(first.Home() + "\\zq.ini");
+  EXPECT_EQ(ini.find("Password=pw"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("Password={protected}"), std::string::npos) << ini;
   road::Road second(first);
   HWND secondMain = road::StartLoggedIn(second, profile);
   ASSERT_NE(secondMain, nullptr);
@@ -84,6 +94,44 @@ TEST(SharedProfileRoad, TwoProgramsOnOneProfileKeepEachOthersChanges)
   EXPECT_LT(paper, toner) << "the later search comes first: " << both;
   EXPECT_EQ(both.find("Num Schemas=1\r\n"), 0u) << both;
   EXPECT_EQ(road::FileBytes(favorites), "5;Lines;localhost\n5;Orders;localhost\n");
+}
+
+// The program killed while it writes a large favorites file (the user's
+// notes fill it): the file is whole afterwards, the old bytes or the new,
+// never a part.
+TEST(SharedProfileRoad, AProgramKilledWhileItSavesLeavesTheFileWhole)
+{
+  std::string old;
+  for (int i = 0; i < 300000; ++i)
+    old += "# a note the user keeps, line " + std::to_string(i) + "\r\n";
+  road::Profile profile;
+  profile.bRememberLogin = true;
+  profile.files.push_back({"joe_fav.dat", old});
+  road::UserRoad r(road::Fixture("orderlines.fixture"), profile);
+  ASSERT_NE(r.main, nullptr);
+  const std::string favorites = r.Home() + "\\joe_fav.dat";
+  HWND objects = nullptr, rows = nullptr;
+  ASSERT_GE(road::OpenObjectList(r, "Lines", &objects, &rows), 0);
+  ASSERT_TRUE(Star(r, rows, "Lines"));
+  r.Key(VK_ESCAPE);
+  // Killed as soon as the temporary file of the save shows.
+  WIN32_FIND_DATAA found;
+  bool midway = false;
+  for (DWORD start = GetTickCount(); !midway && GetTickCount() - start < road::kWait;) {
+    HANDLE h = FindFirstFileA((favorites + ".*.part").c_str(), &found);
+    midway = h != INVALID_HANDLE_VALUE;
+    if (midway)
+      FindClose(h);
+  }
+  HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, r.ProcessId());
+  ASSERT_NE(process, nullptr);
+  TerminateProcess(process, 9);
+  WaitForSingleObject(process, road::kWait);
+  CloseHandle(process);
+  EXPECT_TRUE(midway) << "no save was seen under way";
+  const std::string after = road::FileBytes(favorites);
+  EXPECT_TRUE(after == old || after == old + "5;Lines;localhost\r\n")
+      << after.size() << " bytes of " << old.size() << ", ending " << after.substr(after.size() > 80 ? after.size() - 80 : 0);
 }
 
 }  // namespace sharedprofileroad

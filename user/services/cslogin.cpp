@@ -8,6 +8,7 @@
 
 #include "csadapter.h"
 #include "csmsg.h"
+#include "csrecentrun.h"
 #include "csstaterr.h"
 #include "zfcserver.h"
 

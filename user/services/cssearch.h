@@ -38,14 +38,9 @@ public:
   {
   }
   const CGNString& GetQBEString() const { return m_qbeString; }
-  // A search run in this program (not read from the file) and not yet
-  // written: the file's writer adds it to what the file holds by then.
-  bool IsAddedHere() const { return m_bAddedHere; }
-  void MarkAddedHere(bool bAdded) { m_bAddedHere = bAdded; }
 
 private:
   CGNString m_qbeString;
-  bool m_bAddedHere = false;
 };
 
 class CSavedSearch : public CSearchEntry {

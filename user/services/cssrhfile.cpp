@@ -13,6 +13,7 @@
 
 #include "cscachefile.h"
 #include "csmsg.h"
+#include "csrecentrun.h"
 
 namespace {
 
@@ -190,6 +191,7 @@ bool ReadRecentSearches(CZQStatusList& status, const CGNString& home, const char
 
 bool CUserWorkspace::ReadRecentSearchFile(CZQStatusList& status, const char* pszUser, const CGNString& home, int nLimit)
 {
+  ForgetRecentSearchesRun(*this);
   return ReadRecentSearches(status, home, pszUser, m_recentSearches, m_bRecentFileKept, nLimit);
 }
 
@@ -283,7 +285,7 @@ bool CUserWorkspace::WriteRecentSearchFile(CZQStatusList& status, const char* ps
   bool bAdded = false;
   for (int f = 0; f < m_recentSearches.GetCount(); ++f)
     for (int s = 0; s < m_recentSearches.GetList(f)->GetCount(); ++s)
-      bAdded = bAdded || m_recentSearches.GetList(f)->GetEntry(s)->IsAddedHere();
+      bAdded = bAdded || IsRecentSearchRun(*this, m_recentSearches.GetList(f)->GetEntry(s));
   if (!bAdded)
     return true;
   const int nLimit = RecentSearchLimit(m_pPreferences.get());
@@ -300,7 +302,7 @@ bool CUserWorkspace::WriteRecentSearchFile(CZQStatusList& status, const char* ps
     CRecentSearchList* pMerged = nullptr;
     for (int s = pOwn->GetCount() - 1; s >= 0; --s) {
       CRecentSearch* pEntry = pOwn->GetEntry(s);
-      if (!pEntry->IsAddedHere())
+      if (!IsRecentSearchRun(*this, pEntry))
         continue;
       if (!pMerged)
         pMerged = merged.GetList(merged.FindOrAdd(pOwn->GetFormName(), pOwn->GetServerName(), true));
@@ -324,9 +326,7 @@ bool CUserWorkspace::WriteRecentSearchFile(CZQStatusList& status, const char* ps
   if (!WriteSearchFile(status, path, nForms, lines, IDS_CANNOT_WRITE_RECENT_SEARCHES))
     return false;
   // Written: a later write (another user's login, the exit) adds them no more.
-  for (int f = 0; f < m_recentSearches.GetCount(); ++f)
-    for (int s = 0; s < m_recentSearches.GetList(f)->GetCount(); ++s)
-      m_recentSearches.GetList(f)->GetEntry(s)->MarkAddedHere(false);
+  ForgetRecentSearchesRun(*this);
   return true;
 }
 

@@ -34,11 +34,6 @@ private:
   unsigned long m_flags = 127;
 };
 
-// The searches kept per form in the recent file: "SchemasToRemember", at
-// most nine. A limit that reads as none (a preference server without the
-// value) takes the default: a read that kept nothing would empty the file.
-int RecentSearchLimit(CUserPreferences* pPreferences);
-
 class CUserWorkspace {
 public:
   explicit CUserWorkspace(CAppAdapter* pSession);
@@ -165,9 +160,7 @@ public:
   // false without a message when the file is missing, empty or the user
   // name could leave the folder, false with 1653 or 1654 when its text
   // does not follow the format (what was read stays). The writers leave
-  // the file untouched when no per-form list exists (the recent writer:
-  // when no search was run here); the recent writer reads the file again
-  // and puts the searches run here in front of what it holds then; a failed write
+  // the file untouched when no per-form list exists; a failed write
   // leaves the old file whole and adds 1655 or 1656. A line break in a
   // name, a QBE string or a search text is written as the line end and
   // a tab that starts the next line. A file the reader did not follow to

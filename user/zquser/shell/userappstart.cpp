@@ -173,18 +173,39 @@ int CUserApp::ExitInstance()
   return g_bStartupFailed ? 1 : code;
 }
 
+// The login written into the last user's zq.ini ("User" and "Password" of
+// section "User"), for a start without a remembered password. Reading it
+// replaces a password stored there in the clear by its protected form.
+static bool ReadIniLogin(CString& user, CString& password)
+{
+  char home[1024] = "", name[255] = "", secret[255] = "";
+  CAppEnv::GetLastUserAndPath(nullptr, home, 0);
+  CGNString folder(home);
+  if (folder.IsEmpty())
+    CAppEnv::GetDefaultHomePath(folder);
+  const bool found = !folder.IsEmpty() && CAppEnv::GetUserAndPassword(folder, name, secret) && secret[0] &&
+                     (user.IsEmpty() || user == name);
+  if (found) {
+    user = name;
+    password = secret;
+  }
+  SecureZeroMemory(secret, sizeof secret);
+  return found;
+}
+
 bool CUserApp::Login(bool bAutomatic)
 {
   CString user, password;
   CGNString lastUser, lastPassword;
   // A remembered user without a password is one who asked to be prompted:
-  // the Login dialog names the user and waits for the password.
-  if (bAutomatic && CAppEnv::GetLastLogin(lastUser, lastPassword)) {
-    user = static_cast<const char*>(lastUser);
-    password = static_cast<const char*>(lastPassword);
-    bAutomatic = !password.IsEmpty();
-  } else {
-    bAutomatic = false;
+  // the Login dialog names the user and waits for the password, unless
+  // zq.ini holds the password.
+  if (bAutomatic) {
+    if (CAppEnv::GetLastLogin(lastUser, lastPassword)) {
+      user = static_cast<const char*>(lastUser);
+      password = static_cast<const char*>(lastPassword);
+    }
+    bAutomatic = !password.IsEmpty() || ReadIniLogin(user, password);
   }
   CLoginCommand command(m_pLoginOwner.get(), user, password, 1, bAutomatic ? 1 : 0, m_pMainWnd, 0);
   int ok = command.BeginCommand();
