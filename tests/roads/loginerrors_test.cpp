@@ -84,7 +84,7 @@ TEST(LoginErrorsRoad, AServerThatNeverAnswersTimesOutNamingTheServer)
   ASSERT_TRUE(silent.Start(11, "", "--silent yes")) << silent.error();
   road::Profile profile;
   profile.files.push_back({"ZQ", std::string(kSilentServer) + " ZQ;NT;" + std::to_string(silent.port()) + ";;390620\r\n"});
-  profile.files.push_back({"zq.ini", "[Network]\r\nRPCTimeout Normal=3\r\n"});
+  profile.files.push_back({"zq.ini", "[Network]\r\nRPCTimeout Normal=3\r\nRPCTimeout Long=3\r\n"});
   ASSERT_TRUE(r.Start("zquser.exe", profile));
   ASSERT_TRUE(r.Login());
   const DWORD started = GetTickCount();
@@ -97,7 +97,9 @@ TEST(LoginErrorsRoad, AServerThatNeverAnswersTimesOutNamingTheServer)
   const std::string details = road::Road::Text(GetDlgItem(box, IDC_ZWUTL_DETAILS));
   EXPECT_NE(details.find(kSilentServer), std::string::npos) << details;
   EXPECT_NE(details.find("Timeout"), std::string::npos) << details;
+  // The Login dialog comes back to try again; the user cancels it.
   r.Key(VK_RETURN);
+  ASSERT_TRUE(r.CancelLogin()) << r.ShownText();
   r.Settle(500);
   EXPECT_TRUE(r.Exit());
 }

@@ -34,6 +34,17 @@ bool Star(road::Road& r, HWND rows, const char* form)
   return r.WaitFor([&] { return r.CellText(rows, r.FindRow(rows, 0, form), 3) == "\xD7"; });
 }
 
+// A point of the main window's title bar, `fromLeft` pixels from its left
+// edge (negative: from its right edge), in its client coordinates.
+POINT TitlePoint(HWND main, int fromLeft)
+{
+  RECT frame{};
+  GetWindowRect(main, &frame);
+  POINT at{fromLeft >= 0 ? frame.left + fromLeft : frame.right + fromLeft, frame.top + GetSystemMetrics(SM_CYFRAME) + 6};
+  ScreenToClient(main, &at);
+  return at;
+}
+
 TEST(SharedProfileRoad, TwoProgramsOnOneProfileKeepEachOthersChanges)
 {
   // The user is remembered without a password; the password is the one
@@ -58,16 +69,31 @@ TEST(SharedProfileRoad, TwoProgramsOnOneProfileKeepEachOthersChanges)
   road::Road second(first);
   HWND secondMain = road::StartLoggedIn(second, profile);
   ASSERT_NE(secondMain, nullptr);
+  // The user moves the second window down and right by its title bar, so
+  // that each program's window can be clicked to bring it to the front.
+  road::Drag(second, secondMain, TitlePoint(secondMain, 200), POINT{TitlePoint(secondMain, 200).x + 320,
+                                                                    TitlePoint(secondMain, 200).y + 256});
+  RECT moved{};
+  GetWindowRect(secondMain, &moved);
+  ASSERT_GE(moved.left, 300) << "the second window was not moved";
+  const auto toFront = [](road::Road& r, HWND main, int fromLeft) {
+    r.Click(main, TitlePoint(main, fromLeft));
+    r.Settle();
+  };
   const std::string favorites = first.Home() + "\\joe_fav.dat", recent = first.Home() + "\\joe_recent.srh";
 
-  // Both lists open, each read the favorites file while it was empty.
+  // The second opens its list while the favorites file is empty; the first
+  // stars a form in its own list and closes it, which writes the file; the
+  // second then stars another form and closes its list.
   HWND firstObjects = nullptr, firstRows = nullptr, secondObjects = nullptr, secondRows = nullptr;
-  ASSERT_GE(road::OpenObjectList(first, "Lines", &firstObjects, &firstRows), 0);
   ASSERT_GE(road::OpenObjectList(second, "Orders", &secondObjects, &secondRows), 0);
+  toFront(first, firstMain, 100);
+  ASSERT_GE(road::OpenObjectList(first, "Lines", &firstObjects, &firstRows), 0);
   ASSERT_TRUE(Star(first, firstRows, "Lines"));
   first.Key(VK_ESCAPE);
   ASSERT_TRUE(first.WaitFor([&] { return road::FileBytes(favorites) == "5;Lines;localhost\n"; }))
       << road::FileBytes(favorites);
+  toFront(second, secondMain, -200);
   ASSERT_TRUE(Star(second, secondRows, "Orders"));
   second.Key(VK_ESCAPE);
   EXPECT_TRUE(second.WaitFor([&] { return !IsWindowVisible(secondObjects); }));
@@ -77,12 +103,16 @@ TEST(SharedProfileRoad, TwoProgramsOnOneProfileKeepEachOthersChanges)
 
   // Each searches Lines; the first to exit writes its search, the second
   // adds its own in front.
+  toFront(first, firstMain, 100);
   HWND firstView = road::OpenSearch(first, firstMain, "Lines");
   ASSERT_NE(firstView, nullptr);
   ASSERT_NE(road::SearchFor(first, firstView, kSummary, "Toner"), nullptr);
+  toFront(second, secondMain, -200);
   HWND secondView = road::OpenSearch(second, secondMain, "Lines");
   ASSERT_NE(secondView, nullptr);
+  toFront(second, secondMain, -200);
   ASSERT_NE(road::SearchFor(second, secondView, kSummary, "Paper"), nullptr);
+  toFront(first, firstMain, 100);
   EXPECT_TRUE(first.Exit());
   const std::string afterFirst = road::FileBytes(recent);
   EXPECT_NE(afterFirst.find("Toner"), std::string::npos) << afterFirst;
@@ -113,7 +143,15 @@ TEST(SharedProfileRoad, AProgramKilledWhileItSavesLeavesTheFileWhole)
   HWND objects = nullptr, rows = nullptr;
   ASSERT_GE(road::OpenObjectList(r, "Lines", &objects, &rows), 0);
   ASSERT_TRUE(Star(r, rows, "Lines"));
-  r.Key(VK_ESCAPE);
+  // Esc closes the list, which saves; the road's own keys would wait for
+  // the program to be done with it, so the key goes in bare.
+  INPUT escape[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    escape[i].type = INPUT_KEYBOARD;
+    escape[i].ki.wVk = VK_ESCAPE;
+    escape[i].ki.dwFlags = i ? KEYEVENTF_KEYUP : 0;
+  }
+  SendInput(2, escape, sizeof(INPUT));
   // Killed as soon as the temporary file of the save shows.
   WIN32_FIND_DATAA found;
   bool midway = false;

@@ -381,7 +381,7 @@ TEST(SearchFiles, AFailedWriteLeavesTheOldFileWhole)
   SearchWorkspace w;
   const int f = w.ws().FindOrAddRecentSearchList("F", "srv");
   w.ws().AddRecentSearch(f, Pairs({{8, "abc"}}), CGNString("t"), CGNString("Q"));
-  WriteAll(w.home / "Demo_recent.srh", "old\r\n");
+  WriteAll(w.home / "Demo_recent.srh", "Num Schemas=0\r\n");
   // The head and ten lines: every one of them fails in turn.
   for (g_failSearchWrite = 1; g_failSearchWrite <= 11; ++g_failSearchWrite) {
     SCOPED_TRACE(g_failSearchWrite);
@@ -390,7 +390,7 @@ TEST(SearchFiles, AFailedWriteLeavesTheOldFileWhole)
     EXPECT_FALSE(w.ws().WriteRecentSearchFile(status, "Demo", w.Home()));
     SetCacheWriteSeam(nullptr);
     EXPECT_EQ(Numbers(status), std::vector<int>{IDS_CANNOT_WRITE_RECENT_SEARCHES});
-    EXPECT_EQ(w.Recent(), "old\r\n");
+    EXPECT_EQ(w.Recent(), "Num Schemas=0\r\n");
     EXPECT_EQ(TempHome::Files(w.home.path()), std::vector<std::string>{"Demo_recent.srh"});
   }
   SetCacheWriteSeam(FailSearchWrite);
