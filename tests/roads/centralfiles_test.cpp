@@ -143,9 +143,10 @@ TEST(CentralFilesRoad, APreferenceServerTypedInTheLoginDialogKeepsTheFavorites)
   HWND servers = GetDlgItem(dialog, IDC_ZWUTL_PREFSERVER);
   ASSERT_NE(servers, nullptr);
   ASSERT_EQ(1, SendMessageA(servers, CB_GETCOUNT, 0, 0));
-  char offered[32] = "";
-  SendMessageA(servers, CB_GETLBTEXT, 0, LPARAM(offered));
-  EXPECT_STREQ(offered, "(none)");
+  wchar_t offered[32] = L"";
+  ASSERT_LT(SendMessageW(servers, CB_GETLBTEXTLEN, 0, 0), 32);
+  SendMessageW(servers, CB_GETLBTEXT, 0, LPARAM(offered));
+  EXPECT_STREQ(offered, L"(none)");
 
   r.TypeInto(r.Child(GetDlgItem(dialog, IDC_ZWUTL_USER), "Edit"), "joe");
   r.TypeInto(GetDlgItem(dialog, IDC_ZWUTL_PASSWORD), "pw");

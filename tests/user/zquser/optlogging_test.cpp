@@ -71,9 +71,9 @@ TEST(LogPath, UsableFilesAndFolders) {
 }
 
 TEST_F(LoggingPageTest, ABareFileNameShowsTheHomeFolderAndAFolderTheDefault) {
-  const std::string home = static_cast<const char*>(session_->GetWorkspace()->GetHomeDirectory());
-  ASSERT_FALSE(home.empty());
-  EXPECT_EQ(home + "\\workflow.log", ShownFile());
+  const std::string userHome = static_cast<const char*>(session_->GetWorkspace()->GetHomeDirectory());
+  ASSERT_FALSE(userHome.empty());
+  EXPECT_EQ(userHome + "\\workflow.log", ShownFile());
   CGNString oldDefault, home(home_.c_str());
   CAppEnv::GetDefaultHomePath(oldDefault);
   CAppEnv::SetDefaultHomePath(home);
