@@ -3,7 +3,8 @@
 // list's favorites file is stored on that server at File > Exit and not
 // before, and the next start on a fresh home folder brings it down at the
 // login, so that the favorite shows its star again. A new user chooses the
-// preference server in the Login dialog by typing it.
+// preference server in the Login dialog by typing it (its screenshot is
+// kept beside this file, centralfiles_preference.png).
 #include <commctrl.h>
 
 #include <string>

@@ -1,6 +1,7 @@
 // The Window menu with more than nine windows, as Windows has it: the menu
 // lists nine of them and "More Windows...", which offers every window in a
-// list; the one chosen there comes to the front.
+// list; the one chosen there comes to the front. The dialog's screenshot is
+// kept beside this file (windowmenu_more.png).
 #include <algorithm>
 #include <string>
 
