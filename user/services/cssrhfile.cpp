@@ -282,12 +282,6 @@ bool CUserWorkspace::WriteRecentSearchFile(CZQStatusList& status, const char* ps
     status.AddMessage(IDS_CANNOT_WRITE_RECENT_SEARCHES, 2);
     return false;
   }
-  bool bAdded = false;
-  for (int f = 0; f < m_recentSearches.GetCount(); ++f)
-    for (int s = 0; s < m_recentSearches.GetList(f)->GetCount(); ++s)
-      bAdded = bAdded || IsRecentSearchRun(*this, m_recentSearches.GetList(f)->GetEntry(s));
-  if (!bAdded)
-    return true;
   const int nLimit = RecentSearchLimit(m_pPreferences.get());
   CRecentSearchListList merged;
   CZQStatusList readStatus;

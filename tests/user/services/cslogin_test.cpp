@@ -167,8 +167,7 @@ TEST_F(LoginTest, TerminateReportsUnwrittenSearchFiles)
 {
   StartServers({""});
   ASSERT_TRUE(ws().Login(status_));
-  ws().AddRecentSearch(ws().FindOrAddRecentSearchList("F", "localhost"), CFieldIdTextList(), CGNString("x"),
-                       CGNString());
+  ws().FindOrAddRecentSearchList("F", "localhost");
   ws().FindOrAddSavedSearchList("F", "localhost");
   ws().SetHomeDirectory(CGNString((home_ / "gone").c_str()));
   CZQStatusList status;
