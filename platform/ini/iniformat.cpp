@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <vector>
 
@@ -27,25 +28,50 @@ class StoredKey {
   const char* c_str() const { return m_null ? nullptr : m_text.c_str(); }
 
  private:
-  // A key holding "=" is stored with it as "%3D" (and "%" as "%25", so the
-  // form reads back one way), a leading "[" or ";" and outer blanks as
-  // "%5B", "%3B" and "%20"; every other key as it stands.
+  // A key holding "=" is stored with it as "%3D", a leading "[" or ";" as
+  // "%5B" or "%3B", and an outer byte the profile functions trim (control
+  // bytes, blanks, the no-break space 0xA0) as "%" and its hex code; every
+  // "%" of such a key becomes "%25". A key holding a literal "%" and two hex
+  // digits is stored the same way, so that it never reads as the stored form
+  // of another key ("a%3Db" against "a=b"). Every other key stands as it is,
+  // as files written before have it.
   static std::string Escaped(const std::string& text) {
-    if (text.empty() || (text.find('=') == std::string::npos && text[0] != '[' && text[0] != ';' &&
-                         text[0] != ' ' && text.back() != ' '))
-      return text;
-    const size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
+    if (text.empty() || !NeedsEscapes(text)) return text;
+    const size_t first = FirstKept(text), last = LastKept(text);
     std::string escaped;
     for (size_t i = 0; i < text.size(); ++i) {
-      const char c = text[i];
-      if (c == '=') escaped += "%3D";
-      else if (c == '%') escaped += "%25";
-      else if (c == ' ' && (i < first || i > last)) escaped += "%20";
-      else if (i == 0 && c == '[') escaped += "%5B";
-      else if (i == 0 && c == ';') escaped += "%3B";
-      else escaped += c;
+      const unsigned char c = static_cast<unsigned char>(text[i]);
+      if (c == '=' || c == '%' || i < first || i > last || (i == 0 && (c == '[' || c == ';'))) {
+        static const char kHex[] = "0123456789ABCDEF";
+        escaped += '%';
+        escaped += kHex[c >> 4];
+        escaped += kHex[c & 15];
+      } else {
+        escaped += char(c);
+      }
     }
     return escaped;
+  }
+
+  static bool Trimmed(unsigned char c) { return c <= ' ' || c == 0xa0; }
+  static size_t FirstKept(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size() && Trimmed(static_cast<unsigned char>(text[i]))) ++i;
+    return i;
+  }
+  static size_t LastKept(const std::string& text) {
+    size_t i = text.size();
+    while (i > 0 && Trimmed(static_cast<unsigned char>(text[i - 1]))) --i;
+    return i == 0 ? 0 : i - 1;
+  }
+  static bool NeedsEscapes(const std::string& text) {
+    if (text.find('=') != std::string::npos || text[0] == '[' || text[0] == ';') return true;
+    if (Trimmed(static_cast<unsigned char>(text[0])) || Trimmed(static_cast<unsigned char>(text.back()))) return true;
+    for (size_t at = text.find('%'); at != std::string::npos; at = text.find('%', at + 1))
+      if (at + 2 < text.size() && isxdigit(static_cast<unsigned char>(text[at + 1])) &&
+          isxdigit(static_cast<unsigned char>(text[at + 2])))
+        return true;
+    return false;
   }
 
   std::string m_text;

@@ -2,7 +2,7 @@
 // window with its toolbar and status bar, the toolbar row in the button
 // face with its disabled buttons drawn greyed, the Login dialog's banner
 // across its whole width, Options left page by page and with OK without a
-// box, its Logging page naming its log file by a whole path, and the About
+// box, its Logging page naming its log file in the home folder, and the About
 // box centred on the main window with the build's version and an OK
 // button. What the user changed in Options and in the View menu shows on
 // the next start. The screenshots of the main window, of the Logging page
@@ -129,11 +129,9 @@ TEST(FreshProfileRoad, TheFirstStartsLookAsDesignedAndKeepWhatTheUserChose)
       logFile = road::Road::Text(r.Child(page, "Edit"));
     }
   }
-  // A log file named by a whole path, not at the root of the current
-  // drive.
-  ASSERT_GT(logFile.size(), 16u) << logFile;
-  EXPECT_EQ(logFile.substr(1, 2), ":\\") << logFile;
-  EXPECT_EQ(logFile.substr(logFile.size() - 13), "\\workflow.log") << logFile;
+  // A log file named by a whole path in the user's home folder, neither
+  // the program's folder nor the root of the current drive.
+  EXPECT_EQ(logFile, r.Home() + "\\workflow.log");
   EXPECT_TRUE(road::CloseWith(r, options, "OK"));
   ASSERT_EQ(r.Shown().front(), main) << r.ShownText();
 

@@ -2,7 +2,9 @@
 // the user's list that does not answer each end in the login's error box,
 // which shows in front of everything, active and owned by the main window,
 // and names the server that failed. After the wrong password the Login
-// dialog comes back; Cancel leaves the program running without a login.
+// dialog comes back; Cancel leaves the program running without a login. A
+// server that takes the connection and never answers ends the login within
+// the user's time-out, the box naming the server and the time-out.
 // The screenshots of both boxes are kept beside this file
 // (loginerrors_*.png).
 #include "roadtest.h"
@@ -15,6 +17,8 @@ namespace loginerrorsroad {
 // Nothing listens here: a connection is refused at once.
 constexpr const char* kDownServer = "127.0.0.1";
 constexpr int kDownPort = 1;
+// The silent test server's host, as the user's server list names it.
+constexpr const char* kSilentServer = "127.0.0.1";
 
 TEST(LoginErrorsRoad, TheErrorBoxComesToTheFrontOwnedByTheMainWindow)
 {
@@ -66,6 +70,38 @@ TEST(LoginErrorsRoad, TheErrorBoxComesToTheFrontOwnedByTheMainWindow)
     r.Settle(500);
     EXPECT_TRUE(r.Exit());
   }
+}
+
+// A server that takes the connection and never answers: the login gives
+// up after the user's RPC time-out (a few seconds here, 120 by default)
+// instead of waiting for ever, and the box names the server and says that
+// it did not answer in time.
+TEST(LoginErrorsRoad, AServerThatNeverAnswersTimesOutNamingTheServer)
+{
+  road::Road r(road::Fixture("tickets.fixture"));
+  ASSERT_TRUE(r.Ready()) << r.Error();
+  TestServer silent;
+  ASSERT_TRUE(silent.Start(11, "", "--silent yes")) << silent.error();
+  road::Profile profile;
+  profile.files.push_back({"ZQ", std::string(kSilentServer) + " ZQ;NT;" + std::to_string(silent.port()) + ";;390620\r\n"});
+  profile.files.push_back({"zq.ini", "[Network]\r\nRPCTimeout Normal=3\r\nRPCTimeout Long=3\r\n"});
+  ASSERT_TRUE(r.Start("zquser.exe", profile));
+  ASSERT_TRUE(r.Login());
+  const DWORD started = GetTickCount();
+  HWND box = r.Window("#32770", "Not Logged In to All Servers", 60000);
+  const DWORD took = GetTickCount() - started;
+  ASSERT_NE(box, nullptr) << r.ShownText();
+  EXPECT_LT(took, 30000u) << "the login took " << took << " ms";
+  r.Settle(500);
+  r.Shot("no-answer");
+  const std::string details = road::Road::Text(GetDlgItem(box, IDC_ZWUTL_DETAILS));
+  EXPECT_NE(details.find(kSilentServer), std::string::npos) << details;
+  EXPECT_NE(details.find("Timeout"), std::string::npos) << details;
+  // The Login dialog comes back to try again; the user cancels it.
+  r.Key(VK_RETURN);
+  ASSERT_TRUE(r.CancelLogin()) << r.ShownText();
+  r.Settle(500);
+  EXPECT_TRUE(r.Exit());
 }
 
 }  // namespace loginerrorsroad

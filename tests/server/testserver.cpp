@@ -13,7 +13,10 @@
 //   zqtestserver --version N [--script FILE] [--state FIXTURE]
 //                [--port-file FILE] [--log FILE] [--port P]
 //                [--lifeline PORT] [--lifetime SECONDS] [--send-size BYTES]
-//                [--encryption required|offered]
+//                [--encryption required|offered] [--silent yes]
+//
+// With --silent it accepts connections and never reads or answers them (a
+// server that hangs), for the clients' time-outs.
 //
 // It listens on 127.0.0.1 only, writes its port into the port file once it
 // listens (a start-up failure is written to the lifeline instead), appends
@@ -54,6 +57,7 @@ struct Options {
   unsigned lifeline = 0;
   unsigned lifetime = 120;
   unsigned send_size = 8800;
+  bool silent = false;
 };
 
 Options g_opt;
@@ -206,6 +210,7 @@ bool ParseArgs(int argc, char **argv) {
     else if (k == "--lifetime") g_opt.lifetime = std::stoul(v);
     else if (k == "--send-size") g_opt.send_size = std::stoul(v);
     else if (k == "--encryption") { if (!testserver::SetEncryptionStance(v)) return false; }
+    else if (k == "--silent") g_opt.silent = v == "yes";
     else return false;
   }
   return g_opt.version != 0 && argc % 2 == 1;
@@ -252,13 +257,34 @@ int StartFailed(const std::string &why) {
   return 2;
 }
 
+// Accepts every connection and holds it open unread until the lifetime or
+// the lifeline ends.
+int ServeSilently(int tcp) {
+  WritePortFile();
+  std::vector<int> held;
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(g_opt.lifetime);
+  while (std::chrono::steady_clock::now() < end) {
+    pollfd fds[2] = {{tcp, POLLIN, 0}, {g_lifeline, POLLIN, 0}};
+    if (poll(fds, g_lifeline >= 0 ? 2 : 1, 200) <= 0) continue;
+    if (fds[0].revents & POLLIN) {
+      int fd = accept(tcp, nullptr, nullptr);
+      if (fd >= 0) held.push_back(fd);
+    }
+    char buf[64];
+    if (g_lifeline >= 0 && fds[1].revents && read(g_lifeline, buf, sizeof buf) <= 0) break;
+  }
+  for (int fd : held) close(fd);
+  if (!g_opt.port_file.empty()) unlink(g_opt.port_file.c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
   if (!ParseArgs(argc, argv)) {
     fprintf(stderr, "usage: %s --version N [--script FILE] [--state FIXTURE] [--port-file FILE] "
                     "[--log FILE] [--port P] [--lifetime SECONDS] [--send-size BYTES] "
-                    "[--encryption required|offered]\n", argv[0]);
+                    "[--encryption required|offered] [--silent yes]\n", argv[0]);
     return 2;
   }
   // The lifeline comes first, so that a fixture that does not load is
@@ -294,6 +320,7 @@ int main(int argc, char **argv) {
   socklen_t len = sizeof a;
   getsockname(tcp, reinterpret_cast<sockaddr *>(&a), &len);
   g_port = ntohs(a.sin_port);
+  if (g_opt.silent) return ServeSilently(tcp);
   int udp = Bind(SOCK_DGRAM, g_port);
 
   SVCXPRT *tx = svc_vc_create(tcp, g_opt.send_size, 0);

@@ -8,6 +8,7 @@
 
 #include "csadapter.h"
 #include "csmsg.h"
+#include "csrecentrun.h"
 #include "csstaterr.h"
 #include "zfcserver.h"
 
@@ -21,18 +22,15 @@ bool HasErrorEntry(CZQStatusList& status)
   return false;
 }
 
-// The recent files are read with at most nine searches per form. A limit
-// that reads as none (a preference server without the value) takes the
-// default: a read that kept nothing would empty the file at exit.
-int RecentReadLimit(CUserPreferences* pPreferences)
+}  // namespace
+
+int RecentSearchLimit(CUserPreferences* pPreferences)
 {
   int n = pPreferences ? atoi(pPreferences->SchemasToRemember) : 0;
   if (n < 1)
     n = pPreferences ? atoi(pPreferences->SchemasToRemember.GetDefault()) : 5;
   return std::min(n, 9);
 }
-
-}  // namespace
 
 bool CUserWorkspace::LoginToServerList(CZQServerNameList& servers, CZQStatusList& status)
 {
@@ -125,7 +123,7 @@ bool CUserWorkspace::Login(CZQStatusList& status)
     ShowLoginMessage(IDS_NOT_LOGGED_IN_TO_ALL, status, CZQError::kError);
   else if (status.GetCount() > 0)
     ShowLoginMessage(IDS_LOGIN_WARNINGS, status, CZQError::kWarning);
-  ReadRecentSearchFile(status, GetUserName(), m_home, RecentReadLimit(m_pPreferences.get()));
+  ReadRecentSearchFile(status, GetUserName(), m_home, RecentSearchLimit(m_pPreferences.get()));
   ReadSavedSearchFile(status, GetUserName(), m_home);
   CGNString locale;
   m_pSession->GetDisplayLocale(locale);
@@ -150,7 +148,7 @@ bool CUserWorkspace::ReloadUserFiles(bool bReload)
     status.RemoveAll(true);
     FreeSearchLists();
   }
-  ReadRecentSearchFile(status, GetUserName(), m_home, RecentReadLimit(m_pPreferences.get()));
+  ReadRecentSearchFile(status, GetUserName(), m_home, RecentSearchLimit(m_pPreferences.get()));
   status.RemoveAll(true);
   ReadSavedSearchFile(status, GetUserName(), m_home);
   status.RemoveAll(true);

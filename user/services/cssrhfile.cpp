@@ -13,6 +13,7 @@
 
 #include "cscachefile.h"
 #include "csmsg.h"
+#include "csrecentrun.h"
 
 namespace {
 
@@ -168,12 +169,11 @@ CFieldIdTextList ParsedQBEData(const std::string& text)
   return pairs;
 }
 
-}  // namespace
-
-bool CUserWorkspace::ReadRecentSearchFile(CZQStatusList& status, const char* pszUser, const CGNString& home, int nLimit)
+// The recent file into the lists, at most nLimit searches per form.
+bool ReadRecentSearches(CZQStatusList& status, const CGNString& home, const char* pszUser,
+                        CRecentSearchListList& lists, bool& bNotFollowed, int nLimit)
 {
-  return ReadSearchFile(status, home, pszUser, "_recent.srh", m_recentSearches, IDS_CANNOT_READ_RECENT_SEARCHES,
-                        m_bRecentFileKept,
+  return ReadSearchFile(status, home, pszUser, "_recent.srh", lists, IDS_CANNOT_READ_RECENT_SEARCHES, bNotFollowed,
                         [nLimit](SearchFileCursor& cursor, CRecentSearchList& list) {
                           std::string qbe, qbeString, text;
                           if (!cursor.Value(kQBEData, qbe, "\n      QBE String=", false) ||
@@ -185,6 +185,14 @@ bool CUserWorkspace::ReadRecentSearchFile(CZQStatusList& status, const char* psz
                                    nLimit, false);
                           return true;
                         });
+}
+
+}  // namespace
+
+bool CUserWorkspace::ReadRecentSearchFile(CZQStatusList& status, const char* pszUser, const CGNString& home, int nLimit)
+{
+  ForgetRecentSearchesRun(*this);
+  return ReadRecentSearches(status, home, pszUser, m_recentSearches, m_bRecentFileKept, nLimit);
 }
 
 bool CUserWorkspace::ReadSavedSearchFile(CZQStatusList& status, const char* pszUser, const CGNString& home)
@@ -264,6 +272,9 @@ bool CUserWorkspace::GetSavedSearchFilePath(CGNString& path) const
 
 bool CUserWorkspace::WriteRecentSearchFile(CZQStatusList& status, const char* pszUser, const CGNString& home)
 {
+  // Another program on the same profile may have written the file since
+  // it was read: it is read again and only the searches run here are put
+  // in front of each form's list, so neither program loses the other's.
   if (m_recentSearches.GetCount() == 0 || m_bRecentFileKept)
     return true;
   CGNString path;
@@ -271,13 +282,46 @@ bool CUserWorkspace::WriteRecentSearchFile(CZQStatusList& status, const char* ps
     status.AddMessage(IDS_CANNOT_WRITE_RECENT_SEARCHES, 2);
     return false;
   }
+  const int nLimit = RecentSearchLimit(m_pPreferences.get());
+  CRecentSearchListList merged;
+  CZQStatusList readStatus;
+  bool bNotFollowed = false;
+  ReadRecentSearches(readStatus, home, pszUser, merged, bNotFollowed, nLimit);
+  if (bNotFollowed) {
+    merged.DeleteLists();
+    return true;
+  }
+  for (int f = 0; f < m_recentSearches.GetCount(); ++f) {
+    const CRecentSearchList* pOwn = m_recentSearches.GetList(f);
+    CRecentSearchList* pMerged = nullptr;
+    for (int s = pOwn->GetCount() - 1; s >= 0; --s) {
+      CRecentSearch* pEntry = pOwn->GetEntry(s);
+      if (!IsRecentSearchRun(*this, pEntry))
+        continue;
+      if (!pMerged)
+        pMerged = merged.GetList(merged.FindOrAdd(pOwn->GetFormName(), pOwn->GetServerName(), true));
+      if (!pMerged)
+        break;
+      for (int m = pMerged->GetCount() - 1; m >= 0; --m)
+        if (pMerged->GetEntry(m)->GetQBEString() == pEntry->GetQBEString() &&
+            pMerged->GetEntry(m)->GetSearchText() == pEntry->GetSearchText())
+          pMerged->Remove(m);
+      pMerged->Add(new CRecentSearch(pEntry->GetQBEData(), pEntry->GetSearchText(), pEntry->GetQBEString()), nLimit,
+                   true);
+    }
+  }
   std::vector<std::string> lines;
-  const int nForms = SearchFileForms(m_recentSearches, lines, [](CRecentSearch& entry, std::vector<std::string>& out) {
+  const int nForms = SearchFileForms(merged, lines, [](CRecentSearch& entry, std::vector<std::string>& out) {
     out.push_back(FileLine(kQBEData, entry.GetQBEData().Format(), false));
     out.push_back(FileLine(kQBEString, entry.GetQBEString(), true));
     out.push_back(FileLine(kSearchText, entry.GetSearchText(), true));
   });
-  return WriteSearchFile(status, path, nForms, lines, IDS_CANNOT_WRITE_RECENT_SEARCHES);
+  merged.DeleteLists();
+  if (!WriteSearchFile(status, path, nForms, lines, IDS_CANNOT_WRITE_RECENT_SEARCHES))
+    return false;
+  // Written: a later write (another user's login, the exit) adds them no more.
+  ForgetRecentSearchesRun(*this);
+  return true;
 }
 
 bool CUserWorkspace::WriteSavedSearchFile(CZQStatusList& status, const char* pszUser, const CGNString& home)

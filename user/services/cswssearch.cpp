@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <set>
+
+#include "csrecentrun.h"
 
 namespace {
 
@@ -22,7 +26,25 @@ bool CopyLabels(const List* pList, CGNStringList& labels)
   return true;
 }
 
+// Per workspace, the entries of its recent lists run in this program. An
+// entry the limit dropped stays here until the next forgetting, which comes
+// before any read could give its address to an entry of the file.
+std::map<const CUserWorkspace*, std::set<const CRecentSearch*>> g_run;
+
 }  // namespace
+
+void MarkRecentSearchRun(const CUserWorkspace& workspace, const CRecentSearch* pEntry)
+{
+  g_run[&workspace].insert(pEntry);
+}
+
+bool IsRecentSearchRun(const CUserWorkspace& workspace, const CRecentSearch* pEntry)
+{
+  auto found = g_run.find(&workspace);
+  return found != g_run.end() && found->second.count(pEntry) != 0;
+}
+
+void ForgetRecentSearchesRun(const CUserWorkspace& workspace) { g_run.erase(&workspace); }
 
 int CUserWorkspace::FindOrAddRecentSearchList(const char* pszForm, const char* pszServer)
 {
@@ -99,7 +121,11 @@ bool CUserWorkspace::AddRecentSearch(int nForm, const CFieldIdTextList& qbe, con
                                      const CGNString& qbeString)
 {
   CRecentSearchList* p = GetRecentSearchList(nForm);
-  return p && p->Add(new CRecentSearch(qbe, text, qbeString), RememberedSearches(m_pPreferences.get()), true);
+  CRecentSearch* pEntry = new CRecentSearch(qbe, text, qbeString);
+  if (!p || !p->Add(pEntry, RememberedSearches(m_pPreferences.get()), true))
+    return false;
+  MarkRecentSearchRun(*this, pEntry);
+  return true;
 }
 
 bool CUserWorkspace::HasRecentSearch(int nForm, const CGNString& qbeString, const CGNString& text) const
@@ -162,6 +188,7 @@ bool CUserWorkspace::ClearDefinedSearches(int nForm)
 
 void CUserWorkspace::FreeSearchLists()
 {
+  ForgetRecentSearchesRun(*this);
   m_recentSearches.DeleteLists();
   m_savedSearches.DeleteLists();
   m_definedSearches.DeleteLists();

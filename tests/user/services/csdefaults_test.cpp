@@ -113,6 +113,37 @@ TEST_F(DefaultsFileTest, LineBreaksAndBackslashesSurviveTheRoundTrip)
   }
 }
 
+// A value that begins with a line break reads back with a blank before it
+// (its first line is the continuation mark alone); read and written again
+// it stays as it was read, however often the file is rewritten.
+TEST(DefaultsText, ALeadingLineBreakGainsOneBlankOnce)
+{
+  static const struct {
+    const char* value;
+    const char* read;
+  } kCases[] = {
+      {"\nsecond", " \nsecond"},
+      {"\n\nthird", " \n\nthird"},
+      {" \nsecond", " \nsecond"},
+      {"\\\nx", "\\\nx"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.value)));
+    std::string value = c.value;
+    for (int rewrite = 0; rewrite < 3; ++rewrite) {
+      CGNString encoded;
+      EncodeDefaultsValue(CGNString(value.c_str()), encoded);
+      std::vector<std::string> read;
+      ReadDefaultsLines(("8 " + std::string(encoded) + "\n536870913 next\n").c_str(),
+                        [&](ZQInternalId, const CGNString& v) { read.emplace_back(v); });
+      ASSERT_EQ(read.size(), 2u);
+      EXPECT_EQ(read[0], c.read) << "rewrite " << rewrite;
+      EXPECT_EQ(read[1], "next");
+      value = read[0];
+    }
+  }
+}
+
 TEST_F(DefaultsFileTest, ReadingSkipsWhatItCannotUse)
 {
   WriteAll(path_,

@@ -275,6 +275,41 @@ TEST(SearchFiles, RecentLimitKeepsTheNewest)
   EXPECT_EQ(Labels(labels), (std::vector<std::string>{"12", "11", "10", "9", "8", "7", "6", "5", "4"}));
 }
 
+// Two programs on one profile: each writes at its exit the file as it is
+// then with its own searches in front, so the searches of both are kept;
+// a program that ran none leaves the file as the other wrote it.
+TEST(SearchFiles, TwoProgramsOnOneProfileKeepEachOthersSearches)
+{
+  SearchWorkspace first, second, idle;
+  second.ws().SetHomeDirectory(first.Home());
+  idle.ws().SetHomeDirectory(first.Home());
+  first.ws().AddRecentSearch(first.ws().FindOrAddRecentSearchList("F", "srv"), CFieldIdTextList(), CGNString("old"),
+                             CGNString());
+  first.Restart(9);
+  CZQStatusList status;
+  for (SearchWorkspace* w : {&second, &idle})
+    ASSERT_TRUE(w->ws().ReadRecentSearchFile(status, "Demo", first.Home(), 9));
+  first.ws().AddRecentSearch(0, CFieldIdTextList(), CGNString("a1"), CGNString());
+  second.ws().AddRecentSearch(0, CFieldIdTextList(), CGNString("b1"), CGNString());
+  second.ws().AddRecentSearch(second.ws().FindOrAddRecentSearchList("G", "srv"), CFieldIdTextList(),
+                              CGNString("g1"), CGNString());
+  ASSERT_TRUE(first.ws().SaveSearchFiles(status));
+  ASSERT_TRUE(second.ws().SaveSearchFiles(status));
+  ASSERT_TRUE(idle.ws().SaveSearchFiles(status));
+  // A second write of the first program adds only what it ran since.
+  first.ws().AddRecentSearch(0, CFieldIdTextList(), CGNString("a2"), CGNString());
+  ASSERT_TRUE(first.ws().SaveSearchFiles(status));
+  EXPECT_EQ(status.GetCount(), 0);
+
+  SearchWorkspace after;
+  ASSERT_TRUE(after.ws().ReadRecentSearchFile(status, "Demo", first.Home(), 9));
+  CGNStringList labels;
+  ASSERT_TRUE(after.ws().GetRecentSearchLabels(after.ws().FindOrAddRecentSearchList("F", "srv"), labels));
+  EXPECT_EQ(Labels(labels), (std::vector<std::string>{"a2", "b1", "a1", "old"}));
+  ASSERT_TRUE(after.ws().GetRecentSearchLabels(after.ws().FindOrAddRecentSearchList("G", "srv"), labels));
+  EXPECT_EQ(Labels(labels), (std::vector<std::string>{"g1"}));
+}
+
 // A file the reader stopped in (a line of another version, a cut-off
 // form) keeps every byte at exit, also after a search of its first form
 // was added: the part read must not replace the whole.
@@ -346,7 +381,7 @@ TEST(SearchFiles, AFailedWriteLeavesTheOldFileWhole)
   SearchWorkspace w;
   const int f = w.ws().FindOrAddRecentSearchList("F", "srv");
   w.ws().AddRecentSearch(f, Pairs({{8, "abc"}}), CGNString("t"), CGNString("Q"));
-  WriteAll(w.home / "Demo_recent.srh", "old\r\n");
+  WriteAll(w.home / "Demo_recent.srh", "Num Schemas=0\r\n");
   // The head and ten lines: every one of them fails in turn.
   for (g_failSearchWrite = 1; g_failSearchWrite <= 11; ++g_failSearchWrite) {
     SCOPED_TRACE(g_failSearchWrite);
@@ -355,7 +390,7 @@ TEST(SearchFiles, AFailedWriteLeavesTheOldFileWhole)
     EXPECT_FALSE(w.ws().WriteRecentSearchFile(status, "Demo", w.Home()));
     SetCacheWriteSeam(nullptr);
     EXPECT_EQ(Numbers(status), std::vector<int>{IDS_CANNOT_WRITE_RECENT_SEARCHES});
-    EXPECT_EQ(w.Recent(), "old\r\n");
+    EXPECT_EQ(w.Recent(), "Num Schemas=0\r\n");
     EXPECT_EQ(TempHome::Files(w.home.path()), std::vector<std::string>{"Demo_recent.srh"});
   }
   SetCacheWriteSeam(FailSearchWrite);

@@ -133,6 +133,30 @@ TEST_F(FavoritesTest, SavedWholeMatchedByKindNameAndServerWithoutATemporaryFile)
             "5;Gone;elsewhere\r\n# mine\n12;Old;elsewhere\n\n3;Guide;elsewhere\n5;Beta;localhost\n");
 }
 
+// Two programs on one profile, each with its list open from the same file:
+// each save changes only the stars changed in its own list, so neither
+// loses the other's change (a star, an unstar) made in between.
+TEST_F(FavoritesTest, TwoListsOnOneFileKeepEachOthersChanges) {
+  StartServer("form Alpha\nform Beta\nform Gamma\n");
+  WriteFile(Home("Demo_fav.dat"), "5;Gamma;localhost\n");
+  CTSIDlg first(IDS_TSI_CAPTION, nullptr, 0, -1, 15), second(IDS_TSI_CAPTION, nullptr, 0, -1, 15);
+  Load(first);
+  Load(second);
+  Find(first, "Alpha", kObjForm)->m_favorite = 1;
+  first.SetFavoritesChanged();
+  first.SaveFavorites();
+  Find(second, "Beta", kObjForm)->m_favorite = 1;
+  Find(second, "Gamma", kObjForm)->m_favorite = 0;
+  second.SetFavoritesChanged();
+  second.SaveFavorites();
+  EXPECT_EQ(ReadFile(Home("Demo_fav.dat")), "5;Alpha;localhost\n5;Beta;localhost\n");
+  // The first list still shows Gamma starred, as it read it; saving again
+  // for another change does not bring Gamma back.
+  Find(first, "Alpha", kObjForm)->m_favorite = 0;
+  first.SaveFavorites();
+  EXPECT_EQ(ReadFile(Home("Demo_fav.dat")), "5;Beta;localhost\n");
+}
+
 TEST_F(FavoritesTest, RecentKeepsTheLimitAndReplacesTheOldest) {
   SetSetting("Desktop", "SchemasToRemember", "5");
   static const char* const kOld[] = {"300;G0;s", "100;G1;s", "200;G2;s", "100;G3;s", "400;G4;s"};

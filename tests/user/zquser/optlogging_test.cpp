@@ -1,5 +1,5 @@
 // The Logging page of the Options dialog: the log file shown with the
-// current folder, replaced when it names a folder, refused when it ends in
+// user's home folder, replaced when it names a folder, refused when it ends in
 // "\"; the servers' log boxes by the servers' versions and the user's
 // groups; and the switch records written to the old and the new file.
 #include <gtest/gtest.h>
@@ -70,10 +70,10 @@ TEST(LogPath, UsableFilesAndFolders) {
   }
 }
 
-TEST_F(LoggingPageTest, ABareFileNameShowsTheCurrentFolderAndAFolderTheDefault) {
-  char cwd[1024];
-  GetCurrentDirectoryA(sizeof cwd, cwd);
-  EXPECT_EQ(std::string(cwd) + "\\workflow.log", ShownFile());
+TEST_F(LoggingPageTest, ABareFileNameShowsTheHomeFolderAndAFolderTheDefault) {
+  const std::string userHome = static_cast<const char*>(session_->GetWorkspace()->GetHomeDirectory());
+  ASSERT_FALSE(userHome.empty());
+  EXPECT_EQ(userHome + "\\workflow.log", ShownFile());
   CGNString oldDefault, home(home_.c_str());
   CAppEnv::GetDefaultHomePath(oldDefault);
   CAppEnv::SetDefaultHomePath(home);

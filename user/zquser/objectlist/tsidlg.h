@@ -125,6 +125,8 @@ class CTSIDlg : public CTSISizingPropSheet {
   CTSIPageThree* m_pPageThree = nullptr;
   CTSIPageFour* m_pPageFour = nullptr;
   std::vector<CObjectListItem> m_items;
+  // Per item, whether the favorites file starred it when it was read.
+  std::vector<char> m_favoritesRead;
   std::unique_ptr<CCSError> m_pStatusSink;
   CZQServerNameList m_servers;
   CZQSchemaList m_formLists[kFormLists];

@@ -13,79 +13,63 @@ namespace {
 
 bool HoldsSeparator(const CObjectListItem& item) { return item.m_name.Find(';') >= 0 || item.m_server.Find(';') >= 0; }
 
-// Whether the sheet answers for favorites of this kind.
-bool KindShownBySheet(int kind, int types) {
-  switch (kind) {
-    case kObjNewForm:
-      return (types & kTSITypeNew) != 0;
-    case kObjSearchForm:
-      return (types & kTSITypeSearch) != 0;
-    case kObjApplication:
-      return (types & kTSITypeApplication) != 0;
-    case kObjGuide:
-      return (types & kTSITypeGuide) != 0;
-    case kObjForm:
-    case kObjJoinForm:
-    case kObjRecentEntryPoint:
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 bool CTSIDlg::LoadFavorites() {
   CString path;
   BuildUserFilePath(path, "fav");
   if (CCentralFiles* pCentral = GetCentralFiles()) pCentral->RefreshCentralFile(kCentralDataFiles, CGNString(path));
+  m_favoritesRead.assign(m_items.size(), 0);
   std::vector<CString> lines;
   if (!ReadTextLines(path, lines)) return false;
   for (const CString& line : lines)
-    for (CObjectListItem& item : m_items)
-      if (item.KindKey().CompareNoCase(line) == 0) {
-        item.m_favorite = 1;
+    for (size_t i = 0; i < m_items.size(); ++i)
+      if (m_items[i].KindKey().CompareNoCase(line) == 0) {
+        m_items[i].m_favorite = m_favoritesRead[i] = 1;
         break;
       }
   return true;
 }
 
 void CTSIDlg::SaveFavorites() {
+  // Only the stars changed here since the file was read are written:
+  // another program on the same profile may have changed other lines since.
+  std::vector<const CObjectListItem*> starred, unstarred;
+  for (size_t i = 0; i < m_items.size(); ++i) {
+    const bool wasFavorite = i < m_favoritesRead.size() && m_favoritesRead[i];
+    if (bool(m_items[i].m_favorite) != wasFavorite) (m_items[i].m_favorite ? starred : unstarred).push_back(&m_items[i]);
+  }
   CString path;
   BuildUserFilePath(path, "fav");
   std::vector<CUserFileLine> lines;
   if (!ReadUserFileLines(path, lines)) return;
-  // The lines stay in their order with their bytes: a line this sheet
-  // answers for goes only when its object is no longer a favorite, and the
-  // new favorites are added at the end. Lines of another shape stay.
+  // The lines stay in their order with their bytes: a line goes only when
+  // its object was unstarred here, and the new favorites are added at the
+  // end. Lines of another shape stay.
   std::vector<CString> kept;
   for (size_t i = 0; i < lines.size(); ++i) {
     std::vector<CString> fields = SplitFields(lines[i].text);
-    if (fields.size() < 3) continue;
-    int kind = atoi(fields[0]);
-    const CString& name = fields[1];
-    const CString& server = fields.back();
-    bool answered = KindShownBySheet(kind, m_nTypes) && m_servers.Find(server, false) >= 0;
-    bool starred = false, unstarred = false;
-    for (const CObjectListItem& item : m_items) {
-      if (item.m_favorite && item.KindKey().CompareNoCase(lines[i].text) == 0) starred = true;
-      if (!item.m_favorite && item.m_kind == kind && item.m_name == name && item.m_server.CompareNoCase(server) == 0)
-        unstarred = true;
-    }
-    if ((answered && !starred) || unstarred)
+    bool unstarredHere = false;
+    for (const CObjectListItem* item : unstarred)
+      unstarredHere = unstarredHere || item->KindKey().CompareNoCase(lines[i].text) == 0 ||
+                      (fields.size() >= 3 && item->m_kind == atoi(fields[0]) && item->m_name == fields[1] &&
+                       item->m_server.CompareNoCase(fields.back()) == 0);
+    if (unstarredHere)
       lines.erase(lines.begin() + i--);
     else
       kept.push_back(lines[i].text);
   }
-  for (const CObjectListItem& item : m_items) {
-    if (!item.m_favorite || HoldsSeparator(item)) continue;
-    CString line = item.KindKey();
+  for (const CObjectListItem* item : starred) {
+    if (HoldsSeparator(*item)) continue;
+    CString line = item->KindKey();
     bool written = false;
     for (const CString& k : kept) written = written || k.CompareNoCase(line) == 0;
     if (!written) AppendUserFileLine(lines, line);
   }
   if (!WriteUserFileLines(path, lines)) return;
   m_bFavoritesChanged = false;
+  m_favoritesRead.resize(m_items.size());
+  for (size_t i = 0; i < m_items.size(); ++i) m_favoritesRead[i] = m_items[i].m_favorite ? 1 : 0;
   CCentralFiles* pCentral = GetCentralFiles();
   if (pCentral && pCentral->GetCentralFileServer()) {
     pCentral->MarkLocalModified("User Data Files", CGNString(path));

@@ -77,9 +77,14 @@ BOOL CDlgOptionsLogging::OnInitDialog() {
   m_bMacro = IsOn(prefs->MacroLogEnabled);
   m_file = static_cast<const char*>(prefs->ActiveLinkFile);
   if (m_file.Find('\\') < 0) {
-    char folder[1024] = "";
-    DWORD n = GetCurrentDirectoryA(sizeof folder, folder);
-    if (n > 0 && n < sizeof folder) m_file = CString(folder) + "\\" + m_file;
+    // A bare name goes into the user's home folder (the current folder is
+    // the program's, where a user's file does not belong); without a home
+    // folder, into the current one.
+    CString folder = OptionsWorkspace() ? static_cast<const char*>(OptionsWorkspace()->GetHomeDirectory()) : "";
+    char current[1024] = "";
+    DWORD n = GetCurrentDirectoryA(sizeof current, current);
+    if (folder.IsEmpty() && n > 0 && n < sizeof current) folder = current;
+    if (!folder.IsEmpty()) m_file = folder + "\\" + m_file;
   }
   if (!IsValidLogPath(m_file)) {
     CGNString home;

@@ -26,6 +26,7 @@
 #include "usrviewsym.h"
 #include "wfconsentdlg.h"
 #include "zlogincmd.h"
+#include "zqsessn.h"
 #include "zquserres.h"
 #include "zwutlmain.h"
 
@@ -142,8 +143,8 @@ BOOL CUserApp::InitInstance()
       OpenTaskFile(command.m_strFileName);
   }
   RegisterRunningAppObject();
-  // The start-up is over: its splash goes with it.
-  program.CloseSplash();
+  // The splash goes by itself after its time (or at a key or click): a
+  // start that logs in by itself is over long before it would be seen.
   return TRUE;
 }
 
@@ -172,18 +173,39 @@ int CUserApp::ExitInstance()
   return g_bStartupFailed ? 1 : code;
 }
 
+// The login written into the last user's zq.ini ("User" and "Password" of
+// section "User"), for a start without a remembered password. Reading it
+// replaces a password stored there in the clear by its protected form.
+static bool ReadIniLogin(CString& user, CString& password)
+{
+  char home[1024] = "", name[255] = "", secret[255] = "";
+  CAppEnv::GetLastUserAndPath(nullptr, home, 0);
+  CGNString folder(home);
+  if (folder.IsEmpty())
+    CAppEnv::GetDefaultHomePath(folder);
+  const bool found = !folder.IsEmpty() && CAppEnv::GetUserAndPassword(folder, name, secret) && secret[0] &&
+                     (user.IsEmpty() || user == name);
+  if (found) {
+    user = name;
+    password = secret;
+  }
+  SecureZeroMemory(secret, sizeof secret);
+  return found;
+}
+
 bool CUserApp::Login(bool bAutomatic)
 {
   CString user, password;
   CGNString lastUser, lastPassword;
   // A remembered user without a password is one who asked to be prompted:
-  // the Login dialog names the user and waits for the password.
-  if (bAutomatic && CAppEnv::GetLastLogin(lastUser, lastPassword)) {
-    user = static_cast<const char*>(lastUser);
-    password = static_cast<const char*>(lastPassword);
-    bAutomatic = !password.IsEmpty();
-  } else {
-    bAutomatic = false;
+  // the Login dialog names the user and waits for the password, unless
+  // zq.ini holds the password.
+  if (bAutomatic) {
+    if (CAppEnv::GetLastLogin(lastUser, lastPassword)) {
+      user = static_cast<const char*>(lastUser);
+      password = static_cast<const char*>(lastPassword);
+    }
+    bAutomatic = !password.IsEmpty() || ReadIniLogin(user, password);
   }
   CLoginCommand command(m_pLoginOwner.get(), user, password, 1, bAutomatic ? 1 : 0, m_pMainWnd, 0);
   int ok = command.BeginCommand();
@@ -221,6 +243,17 @@ bool CUserApp::BeginLogin(const CString& user, const CString& password, const CS
     folder = folder.Left(folder.GetLength() - 1);
   pWorkspace->SetHomeDirectory(CGNString(folder));
   m_strProfileName = static_cast<const char*>(pWorkspace->GetUserIniPath());
+  // The user's RPC time-outs bound the login's calls too; 0 (the default)
+  // leaves the API's own in force.
+  static const struct {
+    int variable;
+    unsigned long (*seconds)();
+  } kTimeouts[] = {{ZQSESSION_NORMAL_TIMEOUT, CAppEnv::GetRPCTimeoutNormal},
+                   {ZQSESSION_LONG_TIMEOUT, CAppEnv::GetRPCTimeoutLong},
+                   {ZQSESSION_EXTRA_LONG_TIMEOUT, CAppEnv::GetRPCTimeoutXLong}};
+  for (const auto& t : kTimeouts)
+    if (const unsigned long seconds = t.seconds())
+      pWorkspace->GetSession().SetSessionVariable(t.variable, int(seconds));
   return true;
 }
 
