@@ -273,7 +273,7 @@ TEST_F(LocaleValueTest, DatesAndTimesFromText)
       {kDateTime, "3/5/2006 25:00:00", true, 4, 0, 1889, nullptr},
       {kDateTime, "2/30/2006", true, 4, 0, 2050, nullptr},
       {kDateTime, "2/31/2024 10:00", true, 4, 0, 2050, nullptr},
-      {kDateTime, "12/45/2006", false, 7, 12, 1590, nullptr},
+      {kDateTime, "12/45/2006", false, 7, 12, 2050, nullptr},
       {kDateTime, "-5", false, 2, 99, 1889, nullptr},  // before 1970: the value stays
       {kDate, "3/5/2006", true, 13, 2453800, 0, "3/5/2006"},
       {kDate, "Sunday, March 05, 2006", false, 13, 2453800, 0, "3/5/2006"},

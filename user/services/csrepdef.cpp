@@ -295,10 +295,7 @@ bool FitReportMargins(int& nSize, int& nFirst, int& nSecond, int nRoom)
 
 void CReportDefinition::FitMarginsToLine()
 {
-  // A Record continuation line is nine characters narrower than the first
-  // and must still hold one.
-  constexpr long kMinTextWidth = 10;
-  if (m_nCharsPerLine > 0 && long(m_nCharsPerLine) - m_nLeftMargin - m_nRightMargin < kMinTextWidth)
+  if (m_nCharsPerLine > 0 && long(m_nCharsPerLine) - m_nLeftMargin - m_nRightMargin < 1)
     FitReportMargins(m_nCharsPerLine, m_nLeftMargin, m_nRightMargin, kReportMinLineRoom);
 }
 

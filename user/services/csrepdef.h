@@ -249,11 +249,11 @@ public:
   void PrepareSeparators();
   // 80 by 66, no margins, texts and separators empty, no breaks.
   void ResetPageLayout();
-  // Left and right margins that leave less than 10 characters of the line
-  // corrected as the Page Setup page corrects them (FitReportMargins), so
-  // that every line holds text; a width still unset (-1) leaves them
-  // alone. A style file or macro sets each margin on its own, and a left
-  // margin past the line would put every character on a line of its own.
+  // Left and right margins that leave the line no room corrected as the
+  // Page Setup page corrects them (FitReportMargins), so that every line
+  // holds text; a width still unset (-1) leaves them alone. A style file or
+  // macro sets each margin on its own, and a left margin past the line
+  // would put every character on a line of its own.
   void FitMarginsToLine();
 
   int m_nFormat = kRecord;

@@ -42,10 +42,10 @@ TEST_F(ReportTextTest, RecordWrapsAtWordsAndIndentsContinuations)
     EXPECT_LE(Lines()[i].size(), 5u + 29u);
 }
 
-// A style file sets each margin on its own: margins that leave less than
-// ten characters of the line are corrected as the Page Setup page corrects
-// them (40 characters between them, split evenly), so every line holds
-// text; narrower lines of a style's own choice stay.
+// A style file sets each margin on its own: margins that leave the line
+// no room are corrected as the Page Setup page corrects them (40
+// characters between them, split evenly), so every line holds text; a
+// narrow line of a style's own choice stays.
 TEST_F(ReportTextTest, MarginsThatLeaveNoRoomAreFittedToTheLine)
 {
   OpenLong();
