@@ -41,9 +41,10 @@ long PrintableWidth(HDC printer)
   return page.x;
 }
 
-// The font of lf (hFont, made from it) made smaller in both directions
-// until a line of nCharsPerLine characters fits the printable width; the
-// font it replaces is deleted.
+// The font of lf (hFont, made from it) made smaller until a line of
+// nCharsPerLine characters fits the printable width: its height, and its
+// width where lf gives one (0 keeps the face's own proportions); the font
+// it replaces is deleted.
 HFONT FitFontToLine(HDC printer, LOGFONTA lf, HFONT hFont, int nCharsPerLine)
 {
   const long nWidth = PrintableWidth(printer);
@@ -57,7 +58,8 @@ HFONT FitFontToLine(HDC printer, LOGFONTA lf, HFONT hFont, int nCharsPerLine)
       break;
     const int nHeight = MulDiv(lf.lfHeight != 0 ? lf.lfHeight : tm.tmHeight, int(nWidth), int(nLine));
     lf.lfHeight = nHeight != 0 ? nHeight : (lf.lfHeight < 0 ? -1 : 1);
-    lf.lfWidth = nWidth / nCharsPerLine > 0 ? int(nWidth / nCharsPerLine) : 1;
+    if (lf.lfWidth != 0)
+      lf.lfWidth = nWidth / nCharsPerLine > 0 ? int(nWidth / nCharsPerLine) : 1;
     HFONT hSmaller = CreateFontIndirectA(&lf);
     if (!hSmaller)
       break;
@@ -115,10 +117,11 @@ HFONT FitPrinterFontToLine(HDC printer, const TEXTMETRICA& tm, int nCharsPerLine
 {
   if (nCharsPerLine <= 0 || long(tm.tmAveCharWidth) * nCharsPerLine <= PrintableWidth(printer))
     return nullptr;
-  // The printer's font as it measures: its face, cell height and pitch.
+  // The printer's font as it measures: its face, cell height and pitch,
+  // with the face's own width (a width of its own would make the printer
+  // send a font of its own instead of using its built-in face).
   LOGFONTA lf{};
   lf.lfHeight = tm.tmHeight;
-  lf.lfWidth = tm.tmAveCharWidth;
   lf.lfWeight = tm.tmWeight;
   lf.lfCharSet = tm.tmCharSet;
   lf.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
