@@ -54,20 +54,15 @@ bool CZQStatusList::AddEntryWithText(int nMessageNum, int nMessageType, const CG
   return Add(&entry);
 }
 
-bool CZQStatusList::AddMessage(int nMessageNum, int nMessageType)
+bool FillRangeMessageText(CGNString& text, int nMessageNum, long nDateMode)
 {
-  CGNString text;
-  GetClientMessageText(text, nMessageNum);
-  if (text.IsEmpty()) {
-    GetApiMessageText(text, nMessageNum);
-    return AddEntryWithText(nMessageNum, nMessageType, text);
-  }
-  // The client's texts of the range messages name the range in the
-  // locale's own display of dates and times.
+  // The range in the locale's own display of dates and times. A time
+  // comes cut from a date-time's display with the blank before it, which
+  // the message's own blank would double.
   CGNString minimum, maximum;
   switch (nMessageNum) {
   case kMsgDateRange:
-    CGNDateTime::GetMinMaxDateRange(minimum, maximum, 3);
+    CGNDateTime::GetMinMaxDateRange(minimum, maximum, nDateMode);
     break;
   case kMsgTimeRange: {
     CGNString first, last;
@@ -77,15 +72,29 @@ bool CZQStatusList::AddMessage(int nMessageNum, int nMessageType)
     break;
   }
   case kMsgDateTimeRange:
-    CGNDateTime::GetMinMaxDateTimeRange(minimum, maximum, 3);
+    CGNDateTime::GetMinMaxDateTimeRange(minimum, maximum, nDateMode);
     break;
   default:
-    return AddEntryWithText(nMessageNum, nMessageType, text);
+    return false;
   }
   const char* args[] = {minimum, maximum};
   CGNString filled;
   FillMessageText(filled, text, args, 2);
-  return AddEntryWithText(nMessageNum, nMessageType, filled);
+  text = filled;
+  return true;
+}
+
+bool CZQStatusList::AddMessage(int nMessageNum, int nMessageType)
+{
+  CGNString text;
+  GetClientMessageText(text, nMessageNum);
+  if (text.IsEmpty()) {
+    GetApiMessageText(text, nMessageNum);
+    return AddEntryWithText(nMessageNum, nMessageType, text);
+  }
+  // The client's texts of the range messages name the range.
+  FillRangeMessageText(text, nMessageNum, 3);
+  return AddEntryWithText(nMessageNum, nMessageType, text);
 }
 
 bool CZQStatusList::AddFormattedMessage(int nMessageNum, const char* pszArgument,

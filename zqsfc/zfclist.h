@@ -17,6 +17,11 @@
 #include "zfcclist.h"
 #include "zfcstrct.h"
 
+// Fills the client's text of range message 1889, 1891 or 1892 with the
+// earliest and latest value, dates in the date display mode; false, the
+// text unchanged, for any other number.
+bool FillRangeMessageText(CGNString& text, int nMessageNum, long nDateMode);
+
 class CZQStatusList : public CZQCoreList {
 public:
   CZQStatusList() = default;

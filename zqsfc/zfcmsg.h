@@ -53,6 +53,7 @@ constexpr int kMsgTimeRange = 1891;       // a time of day outside a day (two %s
 constexpr int kMsgDateTimeRange = 1892;   // a date and time out of range (two %s)
 constexpr int kMsgCurrencyFormat = 1896;  // a currency text that is no amount
 constexpr int kMsgJulianRange = 1897;     // a date outside the calendar's range
+constexpr int kMsgNoSuchDay = 2050;       // a date whose day the calendar has not
 
 // Messages of form, field and view definitions on a server.
 constexpr int kMsgNoSubAdminAccess = 53;  // the user may not administer the form

@@ -152,10 +152,26 @@ void PadOrRound(CGNString& t, int p)
   }
 }
 
+// A date the reader took apart and the calendar refused (the reader's
+// status 1): a day that does not exist (30 February, a month 13, a day of
+// the 1582 change), unless it is a real day past the calendar's last,
+// 1 January 9999, which is out of range. A text too long to read is
+// neither.
+bool IsNoSuchDay(const CGNDate& parsed, const CGNString& t)
+{
+  if (parsed.GetDateStatus() != 1 || t.GetLengthInBytes() > 127)
+    return false;
+  // The year 9599 has the leap years of 9999 and lies within the calendar.
+  CGNDate calendar;
+  int weekday = 0;
+  return !(parsed.GetYear() == 9999 && parsed.GetYearBC() == 0 &&
+           calendar.VerifyDate(9599, int(parsed.GetMonth()), int(parsed.GetDay()), weekday));
+}
+
 // A date typed or stored as text: 0 with its day number when the whole
 // text reads as a date (the date reader stops before what it does not
-// understand), else the message for the text: 1897 for a date that does not
-// exist or lies outside the range (the reader's status 1), 1590 otherwise.
+// understand), else the message for the text: 2050 for a day that does
+// not exist, 1897 for one outside the range, 1590 otherwise.
 int ParseWholeDate(const CGNString& t, int32_t& day)
 {
   CGNDate parsed;
@@ -166,7 +182,18 @@ int ParseWholeDate(const CGNString& t, int32_t& day)
     day = int32_t(parsed.GetDateValue());
     return 0;
   }
-  return !bRead && parsed.GetDateStatus() == 1 ? kMsgJulianRange : kMsgDateFormat;
+  if (bRead || parsed.GetDateStatus() != 1)
+    return kMsgDateFormat;
+  return IsNoSuchDay(parsed, t) ? kMsgNoSuchDay : kMsgJulianRange;
+}
+
+// Whether a date-time text the date-time reader refused begins with a day
+// that does not exist: that reader says only that the date failed.
+bool StartsWithNoSuchDay(const CGNString& t)
+{
+  CGNDate parsed;
+  CGNString rest;
+  return !parsed.parseDate(t, rest) && IsNoSuchDay(parsed, t);
 }
 
 }  // namespace zfcvaluelocale
@@ -366,7 +393,10 @@ void CZQValueStruct::SetTimeFromText(const char* pszText, long nDateFormat, bool
     return;
   }
   long nStatus = parsed.GetDateTimeRangeStatus();
-  KeepOrNumber(t, bKeep, nStatus >= 2 && nStatus <= 4 ? kMsgDateRange : kMsgDateFormat, &CZQValueStruct::SetTime);
+  int nError = nStatus >= 2 && nStatus <= 4 ? kMsgDateRange : kMsgDateFormat;
+  if ((nStatus == 2 || nStatus == 5) && zfcvaluelocale::StartsWithNoSuchDay(t))
+    nError = kMsgNoSuchDay;
+  KeepOrNumber(t, bKeep, nError, &CZQValueStruct::SetTime);
 }
 
 void CZQValueStruct::SetTimeOfDayFromText(const char* pszText, bool bKeep)

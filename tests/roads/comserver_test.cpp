@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -319,6 +320,10 @@ protected:
     search << "Search\nSet-schema: Tickets\x01localhost\nQuery: \x01" "8=second ticket\x01\x02\nEntry-list: \nend\n"
               "help Second ticket\n";
     search.close();
+    // A macro file the reader refuses: a NUL byte after its steps.
+    std::ofstream broken(home_ + "\\zqcmds\\broken.zqq", std::ios::binary);
+    broken.write("Broken\nend\n\0x\n", 14);
+    broken.close();
     ASSERT_TRUE(road_->Start("zquser.exe"));
   }
   void TearDown() override
@@ -447,6 +452,48 @@ TEST_F(InteractiveComServerTest, ScriptsAndDdeReachTheUserClientTheUserRuns)
   EXPECT_FALSE(log.Count("73 Tickets") == 0 && log.Count("5 Tickets") == 0) << log.Text();
   // Closed by the user and released by its clients, the program ends.
   EXPECT_NE(road_->WaitForEnd(15000), -1);
+}
+
+// A script's RunMacro of a file the reader refuses comes back at once with
+// the reader's message: the call shows no box, which nobody at the script
+// would answer.
+TEST_F(InteractiveComServerTest, ARefusedMacroFailsTheCallWithoutABox)
+{
+  ASSERT_TRUE(road_->CancelLogin());
+  std::vector<std::string> lines;
+  int code = -1;
+  std::atomic<bool> bLoggedIn{false}, bEnded{false};
+  std::thread script([&] {
+    code = RunScript("refused.vbs",
+                     "Set app = CreateObject(\"Zorvic.User\")\r\n"
+                     "id = app.Login2(1)\r\n"
+                     "Say \"login2\"\r\n"
+                     "app.RunMacro 0, \"Broken\", 0, Empty\r\n"
+                     "Say \"refused macro\"\r\n"
+                     "Set app = Nothing\r\n",
+                     lines);
+    bEnded = true;
+  });
+  bLoggedIn = road_->Login();
+  const DWORD start = GetTickCount();
+  const bool bInTime = bLoggedIn && road_->WaitFor([&] { return bEnded.load(); }, 15000);
+  const DWORD took = GetTickCount() - start;
+  const road::Box box = road_->MessageBox(0);
+  road_->Shot("refused-macro");
+  // Such a box is answered, so that the script ends either way.
+  if (!bInTime && box.window)
+    PostMessageA(box.window, WM_COMMAND, IDOK, 0);
+  script.join();
+  ASSERT_TRUE(bLoggedIn);
+  EXPECT_TRUE(bInTime) << took << " ms";
+  EXPECT_EQ(nullptr, box.window) << box.caption << ": " << box.text;
+  EXPECT_EQ(code, 7);
+  ASSERT_EQ(lines.size(), 3u) << (lines.empty() ? "" : lines[0]);
+  EXPECT_EQ(lines[0], "login2 ok");
+  EXPECT_EQ(lines[1], "refused macro error The file " + home_ +
+                          "\\zqcmds\\broken.zqq is no macro file (larger than 1 MB, a NUL byte or no name line).");
+  EXPECT_EQ(lines[2], "sentinel");
+  EXPECT_TRUE(road_->Exit());
 }
 
 }  // namespace comserverroad

@@ -2,7 +2,11 @@
 // Tools menu: recording started, a search of Tickets by a typed title,
 // the window closed, the macro saved under a name, then run from the Run
 // Macro dialog; the played macro searches the server again with the same
-// qualification.
+// qualification. A macro another program asks for over DDE while the Run
+// Macro dialog is open waits until the dialog closes.
+#include <algorithm>
+
+#include "osdde.h"
 #include "roadsteps.h"
 #include "roadtest.h"
 
@@ -56,6 +60,46 @@ TEST(MacroRoad, ARecordedSearchIsSavedAndPlayedAgain)
   ASSERT_GE(quals.size(), 2u);
   EXPECT_EQ(quals[quals.size() - 2], quals.back());
   r.Shot("played");
+  EXPECT_TRUE(r.Exit());
+}
+
+// The DDE request is acknowledged at once, but its macro does not play
+// inside the open dialog: the dialog stays in front and answers (Escape
+// closes it), and then the macro plays.
+TEST(MacroRoad, ADdeMacroWaitsForTheRunMacroDialogToClose)
+{
+  road::Profile profile;
+  profile.folders.push_back("zqcmds");
+  profile.files.push_back({"zqcmds\\vpn.zqq", "FindVPN\nSet-schema: Tickets\x01localhost\nQuery: \x01"
+                                               "8=VPN\x01\x02\nEntry-list: \nend\nhelp VPN requests\n"});
+  road::UserRoad r(road::Fixture("tickets.fixture"), profile);
+  ASSERT_NE(r.main, nullptr);
+  const int listings = r.ServerLog().Count("list Tickets ");
+  ASSERT_TRUE(r.Menu({"Tools", "Run Macro..."}));
+  HWND run = r.Window("#32770", "Run Macro");
+  ASSERT_NE(run, nullptr) << r.ShownText();
+
+  ASSERT_TRUE(OSDDEStartClient());
+  CGNString result;
+  bool bDone = false;
+  const std::string command = "[RunMacro(" + r.Home() + "\\zqcmds,FindVPN)]";
+  EXPECT_TRUE(OSDDESend(CGNString("ZQUSER-SERVER"), CGNString("DoExecMacro"), CGNString(""), OS_DDE_EXECUTE,
+                        CGNString(""), CGNString(command.c_str()), 5, 20, result, &bDone));
+  EXPECT_TRUE(bDone) << static_cast<const char*>(result);
+  r.Settle(1500);
+  r.Shot("dde-during-run-macro");
+  EXPECT_EQ(listings, r.ServerLog().Count("list Tickets ")) << r.ServerLog().Text();
+  // The dialog above the main window, which would otherwise cover it.
+  const std::vector<HWND> shown = r.Shown();
+  const auto dialogAt = std::find(shown.begin(), shown.end(), run);
+  EXPECT_LT(dialogAt, std::find(shown.begin(), shown.end(), r.main)) << r.ShownText();
+  EXPECT_TRUE(IsWindowEnabled(run));
+
+  r.Key(VK_ESCAPE);
+  EXPECT_TRUE(r.WaitFor([&] { return !IsWindow(run); }, road::kWait));
+  EXPECT_TRUE(r.WaitForLog("list Tickets ", listings + 1)) << r.ServerLog().Text();
+  r.Settle(500);
+  r.Shot("dde-played");
   EXPECT_TRUE(r.Exit());
 }
 

@@ -271,8 +271,9 @@ TEST_F(LocaleValueTest, DatesAndTimesFromText)
       {kDateTime, "1/19/2038 00:00", true, 4, 0, 1889, nullptr},
       {kDateTime, "1/18/2038 3:14:08 AM", true, 4, 0, 1889, nullptr},
       {kDateTime, "3/5/2006 25:00:00", true, 4, 0, 1889, nullptr},
-      {kDateTime, "2/30/2006", true, 4, 0, 1590, nullptr},  // the reader finds no date in it
-      {kDateTime, "12/45/2006", false, 7, 12, 1590, nullptr},
+      {kDateTime, "2/30/2006", true, 4, 0, 2050, nullptr},
+      {kDateTime, "2/31/2024 10:00", true, 4, 0, 2050, nullptr},
+      {kDateTime, "12/45/2006", false, 7, 12, 2050, nullptr},
       {kDateTime, "-5", false, 2, 99, 1889, nullptr},  // before 1970: the value stays
       {kDate, "3/5/2006", true, 13, 2453800, 0, "3/5/2006"},
       {kDate, "Sunday, March 05, 2006", false, 13, 2453800, 0, "3/5/2006"},
@@ -283,9 +284,14 @@ TEST_F(LocaleValueTest, DatesAndTimesFromText)
       {kDate, "", true, kNull, 0, 0, nullptr},
       {kDate, "hello", true, 4, 0, 1590, nullptr},
       {kDate, "hello", false, 13, 0, 1590, nullptr},
-      {kDate, "2/30/2006", true, 4, 0, 1897, nullptr},
+      // A day the month has not, or a day of the 1582 change: no such day,
+      // not a date out of range; a real day past 1/1/9999 is out of range.
+      {kDate, "2/30/2006", true, 4, 0, 2050, nullptr},
+      {kDate, "2/31/2024", true, 4, 0, 2050, nullptr},
+      {kDate, "13/1/2024", true, 4, 0, 2050, nullptr},
+      {kDate, "2/30/9999", true, 4, 0, 2050, nullptr},
       {kDate, "1/2/9999", true, 4, 0, 1897, nullptr},
-      {kDate, "10/10/1582", true, 4, 0, 1897, nullptr},
+      {kDate, "10/10/1582", true, 4, 0, 2050, nullptr},
       {kDate, "3/5/2006 junk", true, 4, 0, 1590, nullptr},
       // The date reader takes the year by the short format and leaves the
       // era unread: refused, not taken as a date of our era.

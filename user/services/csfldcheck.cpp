@@ -11,8 +11,8 @@
 #include "csmsg.h"
 #include "cspref.h"
 #include "csschema.h"
+#include "csvalfmt.h"
 #include "csvalue.h"
-#include "gndttm.h"
 #include "zfclimit.h"
 #include "zfclist.h"
 #include "zfcmsg.h"
@@ -45,6 +45,15 @@ bool IsMacroParameter(CCSFieldInstance& field, CCSValue& value)
   return pFirst && strchr(pFirst + 1, '$');
 }
 
+// A decimal limit as the field shows its values; a text that is no number
+// as it stands.
+CGNString ShownDecimal(const char* pszLimit, int nPrecision)
+{
+  CGNString shown;
+  FormatDecimalValue(CGNString(pszLimit ? pszLimit : ""), nPrecision, shown);
+  return shown.IsEmpty() ? CGNString(pszLimit ? pszLimit : "") : shown;
+}
+
 // The range check of one value; 0 when it passes.
 int CheckRange(CCSFieldInstance& field, CCSValue& value, CGNString& range)
 {
@@ -69,14 +78,19 @@ int CheckRange(CCSFieldInstance& field, CCSValue& value, CGNString& range)
     const double x = value.IsCharOrDiary() ? strtod(value.GetCharValue(), nullptr) : value.GetRealValue();
     if (x >= raw.u.realLimits.rangeLow && x <= raw.u.realLimits.rangeHigh)
       return 0;
-    range.sprintf(" (%le - %le) ", raw.u.realLimits.rangeLow, raw.u.realLimits.rangeHigh);
+    // The range as the field shows its values, with its precision.
+    CGNString low, high;
+    FormatRealValue(raw.u.realLimits.rangeLow, raw.u.realLimits.precision, low);
+    FormatRealValue(raw.u.realLimits.rangeHigh, raw.u.realLimits.precision, high);
+    range.sprintf(" (%s - %s) ", static_cast<const char*>(low), static_cast<const char*>(high));
     return ZQMSG_VALUE_OUT_OF_RANGE;
   }
   case kFieldTypeDecimal: {
     if (raw.dataType != ZQDATA_TYPE_DECIMAL || !limit.HasRange() || limit.IsInDecimalRange(value.GetDecimalString()))
       return 0;
-    range.sprintf(" (%s-%s) ", raw.u.decimalLimits.rangeLow ? raw.u.decimalLimits.rangeLow : "",
-                  raw.u.decimalLimits.rangeHigh ? raw.u.decimalLimits.rangeHigh : "");
+    const CGNString low = ShownDecimal(raw.u.decimalLimits.rangeLow, raw.u.decimalLimits.precision);
+    const CGNString high = ShownDecimal(raw.u.decimalLimits.rangeHigh, raw.u.decimalLimits.precision);
+    range.sprintf(" (%s-%s) ", static_cast<const char*>(low), static_cast<const char*>(high));
     return ZQMSG_VALUE_OUT_OF_RANGE;
   }
   case kFieldTypeCurrency: {
@@ -177,23 +191,7 @@ void FormatFieldError(CCSFieldInstanceList&, CZQStatusStruct& entry, const char*
   GetClientMessageText(text, nMessage);
   if (text.IsEmpty())
     GetApiMessageText(text, nMessage);
-  CGNString low, high;
-  const long mode = DateDisplayMode(pPreferences);
-  bool bRange = true;
-  if (nMessage == kMsgDateRange)
-    CGNDateTime::GetMinMaxDateRange(low, high, mode);
-  else if (nMessage == kMsgTimeRange)
-    CGNDateTime::GetMinMaxTimeRange(low, high);
-  else if (nMessage == kMsgDateTimeRange)
-    CGNDateTime::GetMinMaxDateTimeRange(low, high, mode);
-  else
-    bRange = false;
-  if (bRange) {
-    const char* args[] = {low, high};
-    CGNString filled;
-    FillMessageText(filled, text, args, 2);
-    text = filled;
-  }
+  FillRangeMessageText(text, nMessage, DateDisplayMode(pPreferences));
   entry.SetMessageText(text);
 
   CGNString appended;

@@ -283,6 +283,22 @@ CGNString CReportDefinition::FormatReportLineForMacro() const
   return text;
 }
 
+bool FitReportMargins(int& nSize, int& nFirst, int& nSecond, int nRoom)
+{
+  // In long: margins of up to 4,096 each never overflow the sum.
+  if (long(nSize) - nFirst - nSecond >= nRoom && nFirst >= 0 && nSecond >= 0)
+    return false;
+  nSize = std::max(nSize, nRoom);
+  nFirst = nSecond = (nSize - nRoom) / 2;
+  return true;
+}
+
+void CReportDefinition::FitMarginsToLine()
+{
+  if (m_nCharsPerLine > 0 && long(m_nCharsPerLine) - m_nLeftMargin - m_nRightMargin < 1)
+    FitReportMargins(m_nCharsPerLine, m_nLeftMargin, m_nRightMargin, kReportMinLineRoom);
+}
+
 void CReportDefinition::ResetPageLayout()
 {
   m_nCharsPerLine = 80;

@@ -249,6 +249,12 @@ public:
   void PrepareSeparators();
   // 80 by 66, no margins, texts and separators empty, no breaks.
   void ResetPageLayout();
+  // Left and right margins that leave the line no room corrected as the
+  // Page Setup page corrects them (FitReportMargins), so that every line
+  // holds text; a width still unset (-1) leaves them alone. A style file or
+  // macro sets each margin on its own, and a left margin past the line
+  // would put every character on a line of its own.
+  void FitMarginsToLine();
 
   int m_nFormat = kRecord;
   CReportColumnList m_columns;
@@ -284,6 +290,14 @@ private:
   CGNString FormatItems(bool bMacro) const;
   CGNString FormatTail() const;
 };
+
+// At least nRoom between two margins of a page's width or height nSize
+// (40 characters of a line, 5 lines of a page; the size itself at least
+// that): margins that leave less are made equal, splitting what the size
+// has beyond that room. True when they were corrected.
+bool FitReportMargins(int& nSize, int& nFirst, int& nSecond, int nRoom);
+constexpr int kReportMinLineRoom = 40;
+constexpr int kReportMinPageRoom = 5;
 
 // The saved report styles of a workspace: a definition copy, its folder
 // and its file name per entry.

@@ -75,12 +75,15 @@ bool CReportEngine::RunReport(CZQServer& server, CCSSchema& form, const CReportD
   m_outputBaseName.Empty();
   m_bWriteError = false;
   m_bFetchFailed = false;
+  m_bCancelled = false;
+  m_nEntriesBeforeCancel = 0;
   m_bXmlAppend = false;
   m_bHeader = bHeader;
   m_previousEntry.Free();
   m_shownValues.clear();
   m_work = definition;
 
+  m_work.FitMarginsToLine();
   m_work.BindColumnsToForm(form);
   m_work.m_statistics.PrepareStatistics(form);
   m_work.PrepareSeparators();

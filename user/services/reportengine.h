@@ -99,6 +99,11 @@ public:
   bool ExportAttachment(const CZQEntryId& entryId, ZQInternalId fieldId, CGNString& name, int& nCounter,
                         CZQStatusList& status);
 
+  // Whether the last run ended at a cancel, and how many of its entries
+  // were taken before it (what they wrote stays).
+  bool WasCancelled() const { return m_bCancelled; }
+  int GetEntriesBeforeCancel() const { return m_nEntriesBeforeCancel; }
+
   // The folder the caller puts exported attachments under (".zqx", ".xml").
   void SetOutputDirectory(const CGNString& dir) { m_outputDirectory = dir; }
   const CGNString& GetOutputDirectory() const { return m_outputDirectory; }
@@ -258,6 +263,8 @@ protected:
   FILE* m_pFile = nullptr;
   bool m_bWriteError = false;
   bool m_bFetchFailed = false;  // the run ended early: it fails, its lines stay
+  bool m_bCancelled = false;
+  int m_nEntriesBeforeCancel = 0;
   int m_nCodeSet = 0;
   bool m_bDiaryOrder = false;
   bool m_bHeader = true;

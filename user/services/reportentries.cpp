@@ -152,8 +152,13 @@ const CZQEntryListList* CReportEngine::GetReportEntries(const CZQEntryListList& 
 CReportEngine::EntryStep CReportEngine::NextReportEntry(int nIndex, CZQFieldValueList& values, CZQStatusList& status,
                                                         CReportProgress& progress)
 {
-  if (progress.CheckCancel() || m_bWriteError)
+  if (m_bWriteError)
     return kEntryStop;
+  if (progress.CheckCancel()) {
+    m_bCancelled = true;
+    m_nEntriesBeforeCancel = nIndex;
+    return kEntryStop;
+  }
   // The first and the last entry are shown, those between at most every
   // kProgressInterval: a progress window told of each of ten thousand
   // entries would take far longer than the report itself.

@@ -78,7 +78,7 @@ TEST_F(FieldCheckTest, LimitsGiveRangeTextsAndLabels)
       {"11", "1", {"306| (1-10) : Number of items"}},
       {"10", "1", {}},
       {"1", "1", {}},
-      {"0", "2", {"306| (1-10) : Number of items", "306| (5.000000e-001 - 1.500000e+000) : Ratio"}},
+      {"0", "2", {"306| (1-10) : Number of items", "306| (0.50 - 1.50) : Ratio"}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.count) + " " + c.ratio);
@@ -221,8 +221,8 @@ TEST_F(FieldCheckTest, RangeMessagesNameTheRange)
   CZQStatusStruct entry;
   entry.Set(2, 1891);
   FormatFieldError(form_->GetFieldInstances(), entry, "", Field(536870915), nullptr);
-  const std::string text = entry.GetMessageText() ? entry.GetMessageText() : "";
-  EXPECT_EQ(text.find("%s"), std::string::npos) << text;
+  // The times as the locale shows them, one blank before each.
+  EXPECT_STREQ(entry.GetMessageText(), "Time is out of allowed range of 12:00:00 AM and 11:59:59 PM.");
   EXPECT_STREQ(entry.GetAppendedText(), ": Free");
 }
 

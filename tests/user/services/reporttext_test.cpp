@@ -42,6 +42,43 @@ TEST_F(ReportTextTest, RecordWrapsAtWordsAndIndentsContinuations)
     EXPECT_LE(Lines()[i].size(), 5u + 29u);
 }
 
+// A style file sets each margin on its own: margins that leave the line
+// no room are corrected as the Page Setup page corrects them (40
+// characters between them, split evenly), so every line holds text; a
+// narrow line of a style's own choice stays.
+TEST_F(ReportTextTest, MarginsThatLeaveNoRoomAreFittedToTheLine)
+{
+  OpenLong();
+  static const struct {
+    const char* items;  // the style's "Report: " items
+    int nChars, nLeft, nRight;  // the line and margins it is written with
+  } kCases[] = {
+      {"10=40\x01" "11=5000\x01", 40, 0, 0},
+      {"10=60\x01" "11=30\x01" "12=30\x01", 60, 10, 10},
+      {"10=60\x01" "12=4096\x01", 60, 10, 10},
+      {"10=40\x01" "11=2\x01", 40, 2, 0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.items);
+    CReportDefinition fitted = PlainLayout(CReportDefinition::kRecord);
+    CZQStatusList status;
+    ASSERT_TRUE(fitted.ParseReportLine(CGNString((std::string("Report: \x01") + c.items).c_str()), status));
+    fitted.m_columns.Add(ReportColumn(kRepSummary, "Summary", 20));
+    ASSERT_TRUE(Run(fitted));
+    const std::vector<std::string> lines = Lines();
+
+    CReportDefinition plain = PlainLayout(CReportDefinition::kRecord, c.nChars);
+    plain.m_nLeftMargin = c.nLeft;
+    plain.m_nRightMargin = c.nRight;
+    plain.m_columns.Add(ReportColumn(kRepSummary, "Summary", 20));
+    ASSERT_TRUE(Run(plain));
+    EXPECT_EQ(Lines(), lines);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(std::string(size_t(c.nLeft), ' ') + "Summary : alpha bravo", lines[0].substr(0, size_t(c.nLeft) + 21));
+    EXPECT_LT(lines.size(), 6u);
+  }
+}
+
 TEST_F(ReportTextTest, RecordWithoutSeparatorLeavesOneEmptyLinePerRequest)
 {
   CReportDefinition def = PlainLayout(CReportDefinition::kRecord);

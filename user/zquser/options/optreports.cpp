@@ -5,6 +5,7 @@
 #include <string>
 
 #include "afxmod.h"
+#include "csrepdef.h"
 #include "optionsres.h"
 #include "optstore.h"
 
@@ -30,16 +31,8 @@ int PerIndex(int stored) { return stored >= 6 && stored <= 8 ? stored - 6 : -1; 
 
 void CorrectReportMargins(ReportMargins& m, int messages[2], int& count) {
   count = 0;
-  if (m.chars - m.left - m.right < 40) {
-    messages[count++] = IDS_MARGIN_CHARS;
-    if (m.chars < 40) m.chars = 40;
-    m.left = m.right = (m.chars - 40) / 2;
-  }
-  if (m.lines - m.bottom - m.top < 5) {
-    messages[count++] = IDS_MARGIN_LINES;
-    if (m.lines < 5) m.lines = 5;
-    m.top = m.bottom = (m.lines - 5) / 2;
-  }
+  if (FitReportMargins(m.chars, m.left, m.right, kReportMinLineRoom)) messages[count++] = IDS_MARGIN_CHARS;
+  if (FitReportMargins(m.lines, m.top, m.bottom, kReportMinPageRoom)) messages[count++] = IDS_MARGIN_LINES;
 }
 
 BEGIN_MESSAGE_MAP(CDlgOptionsReports, CWPropertyPage)

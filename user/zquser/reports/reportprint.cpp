@@ -33,6 +33,42 @@ void PrintPage(CDC& dc, const char* const* index, int nFirst, int nCount, int nL
   }
 }
 
+// The printable width in the context's logical units.
+long PrintableWidth(HDC printer)
+{
+  POINT page{GetDeviceCaps(printer, HORZRES), 0};
+  DPtoLP(printer, &page, 1);
+  return page.x;
+}
+
+// The font of lf (hFont, made from it) made smaller until a line of
+// nCharsPerLine characters fits the printable width: its height, and its
+// width where lf gives one (0 keeps the face's own proportions); the font
+// it replaces is deleted.
+HFONT FitFontToLine(HDC printer, LOGFONTA lf, HFONT hFont, int nCharsPerLine)
+{
+  const long nWidth = PrintableWidth(printer);
+  for (int nTry = 0; hFont && nTry < 4; ++nTry) {
+    TEXTMETRICA tm{};
+    HGDIOBJ hOld = SelectObject(printer, hFont);
+    const bool bMeasured = GetTextMetricsA(printer, &tm) != FALSE;
+    SelectObject(printer, hOld);
+    const long nLine = long(tm.tmAveCharWidth) * nCharsPerLine;
+    if (!bMeasured || tm.tmAveCharWidth <= 0 || nLine <= nWidth)
+      break;
+    const int nHeight = MulDiv(lf.lfHeight != 0 ? lf.lfHeight : tm.tmHeight, int(nWidth), int(nLine));
+    lf.lfHeight = nHeight != 0 ? nHeight : (lf.lfHeight < 0 ? -1 : 1);
+    if (lf.lfWidth != 0)
+      lf.lfWidth = nWidth / nCharsPerLine > 0 ? int(nWidth / nCharsPerLine) : 1;
+    HFONT hSmaller = CreateFontIndirectA(&lf);
+    if (!hSmaller)
+      break;
+    DeleteObject(hFont);
+    hFont = hSmaller;
+  }
+  return hFont;
+}
+
 }  // namespace
 
 void SetUserLanguageSource(UserLanguageSource source)
@@ -72,31 +108,25 @@ HFONT CreateScaledFixedFont(HDC printer, int nCharsPerLine)
   lf.lfWidth = MulDiv(lf.lfWidth, GetDeviceCaps(printer, LOGPIXELSX), nScreenX);
   lf.lfWeight = FW_NORMAL;
   HFONT hFont = CreateFontIndirectA(&lf);
-  if (!hFont || nCharsPerLine <= 0)
-    return hFont;
   // A report line must fit the printable width: where the scaled font's
-  // characters are too wide for it (a large stock font), the font is made
-  // smaller in both directions until the line fits.
-  POINT page{GetDeviceCaps(printer, HORZRES), 0};
-  DPtoLP(printer, &page, 1);
-  for (int nTry = 0; nTry < 4; ++nTry) {
-    TEXTMETRICA tm{};
-    HGDIOBJ hOld = SelectObject(printer, hFont);
-    const bool bMeasured = GetTextMetricsA(printer, &tm) != FALSE;
-    SelectObject(printer, hOld);
-    const long nLine = long(tm.tmAveCharWidth) * nCharsPerLine;
-    if (!bMeasured || tm.tmAveCharWidth <= 0 || nLine <= page.x)
-      break;
-    const int nHeight = MulDiv(lf.lfHeight != 0 ? lf.lfHeight : tm.tmHeight, page.x, int(nLine));
-    lf.lfHeight = nHeight != 0 ? nHeight : (lf.lfHeight < 0 ? -1 : 1);
-    lf.lfWidth = page.x / nCharsPerLine > 0 ? page.x / nCharsPerLine : 1;
-    HFONT hSmaller = CreateFontIndirectA(&lf);
-    if (!hSmaller)
-      break;
-    DeleteObject(hFont);
-    hFont = hSmaller;
-  }
-  return hFont;
+  // characters are too wide for it (a large stock font), it is made smaller.
+  return nCharsPerLine > 0 ? FitFontToLine(printer, lf, hFont, nCharsPerLine) : hFont;
+}
+
+HFONT FitPrinterFontToLine(HDC printer, const TEXTMETRICA& tm, int nCharsPerLine)
+{
+  if (nCharsPerLine <= 0 || long(tm.tmAveCharWidth) * nCharsPerLine <= PrintableWidth(printer))
+    return nullptr;
+  // The printer's font as it measures: its face, cell height and pitch,
+  // with the face's own width (a width of its own would make the printer
+  // send a font of its own instead of using its built-in face).
+  LOGFONTA lf{};
+  lf.lfHeight = tm.tmHeight;
+  lf.lfWeight = tm.tmWeight;
+  lf.lfCharSet = tm.tmCharSet;
+  lf.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
+  GetTextFaceA(printer, LF_FACESIZE, lf.lfFaceName);
+  return FitFontToLine(printer, lf, CreateFontIndirectA(&lf), nCharsPerLine);
 }
 
 bool MeasurePrinterPage(HDC printer, int& nLines, int& nChars)
@@ -174,6 +204,10 @@ bool SetUpPrinter(CReportPrintJob& job)
   if (!job.m_dc.GetTextMetrics(&tm) || !KeepPrinterFont(tm, GetReportUserLanguage())) {
     job.m_hFont = CreateScaledFixedFont(hdc, job.m_nCharsPerLine);
     job.m_hOldFont = job.m_dc.SelectObject(job.m_hFont ? HGDIOBJ(job.m_hFont) : GetStockObject(SYSTEM_FIXED_FONT));
+  } else if ((job.m_hFont = FitPrinterFontToLine(hdc, tm, job.m_nCharsPerLine)) != nullptr) {
+    // The printer's own font, too wide for the report's line: the same
+    // font smaller, so that every column reaches the page.
+    job.m_hOldFont = job.m_dc.SelectObject(job.m_hFont);
   }
   return true;
 }

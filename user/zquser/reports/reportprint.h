@@ -63,6 +63,10 @@ bool KeepPrinterFont(const TEXTMETRICA& tm, LANGID language);
 // (0: no such bound) would not fit the printable width; null when it
 // cannot be made.
 HFONT CreateScaledFixedFont(HDC printer, int nCharsPerLine = 0);
+// The printer's own font (its metrics tm) made smaller where a line of
+// nCharsPerLine characters would not fit the printable width; null when
+// it fits (or there is no bound) or no font can be made.
+HFONT FitPrinterFontToLine(HDC printer, const TEXTMETRICA& tm, int nCharsPerLine);
 // The page in lines and characters of the context's selected font.
 bool MeasurePrinterPage(HDC printer, int& nLines, int& nChars);
 

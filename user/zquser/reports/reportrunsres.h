@@ -2,3 +2,4 @@
 #pragma once
 
 #define IDS_MSG_NO_REPORT_SERVER 5588
+#define IDS_MSG_REPORT_FILE_CANCELLED 5592

@@ -14,6 +14,7 @@
 #include "reportdoc.h"
 #include "reportprint.h"
 #include "reportprogressdlg.h"
+#include "reportrunsres.h"
 #include "tempfiles.h"
 #include "zquserres.h"
 
@@ -33,6 +34,18 @@ void ShowOwnCodedWarning(int nMessage)
   CGNString text;
   text.LoadStringResource(nMessage);
   CErrorDlg().Show(1, text);
+}
+
+// A report to a file cancelled after nWritten of nTotal requests: the file
+// keeps what was written, which this warning tells from a whole report.
+void ShowReportFileCancelled(const CGNString& path, int nWritten, int nTotal)
+{
+  CString format, text;
+  format.LoadString(IDS_MSG_REPORT_FILE_CANCELLED);
+  text.Format(format, static_cast<const char*>(path), nWritten, nTotal);
+  CZQStatusList status;
+  status.AddEntryWithText(IDS_MSG_REPORT_FILE_CANCELLED, 1, CGNString(text));
+  DisplayStatusList(status);
 }
 
 // "DefUsePrinterPage" of section "Report": a number other than 0 takes the
@@ -209,11 +222,19 @@ bool CMDIQueryReportDoc::ReportToFileWorker(CZQServer& server, CCSSchema& form, 
     path.SplitFilePath(folder, name);
     engine.SetOutputDirectory(folder);
   }
-  CReportProgressDialog progress;
-  CZQStatusList status;
-  if (!engine.RunReport(server, form, work, entries, queryPairs, queryText, status, progress, path, bAppend, true,
-                        false))
+  bool bRun = false;
+  {
+    CReportProgressDialog progress;
+    CZQStatusList status;
+    bRun = engine.RunReport(server, form, work, entries, queryPairs, queryText, status, progress, path, bAppend, true,
+                            false);
+  }
+  if (!bRun) {
+    // What was written stays; the user learns that the file is not whole.
+    if (engine.WasCancelled())
+      ShowReportFileCancelled(path, engine.GetEntriesBeforeCancel(), engine.m_nEntryCount);
     return false;
+  }
   if (engine.m_nEntryCount > 0)
     return true;
   if (AfxGetMainWnd())

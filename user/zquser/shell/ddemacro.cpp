@@ -46,7 +46,8 @@ DWORD g_ddeInstance = 0;
 // Execute strings are acknowledged at once and their macros played later
 // from the program's message loop, in arrival order and one at a time: the
 // caller never waits for a play, and a macro never plays inside the message
-// box of another (whose loop dispatches the timer, which then waits).
+// box of another or a modal dialog (whose loop dispatches the timer, which
+// then waits for it to close).
 std::deque<DdeMacroCommand> g_pending;
 UINT_PTR g_pendingTimer = 0;
 
@@ -57,11 +58,20 @@ void ArmPendingTimer(UINT ms)
   g_pendingTimer = SetTimer(nullptr, g_pendingTimer, ms, PlayPendingMacros);
 }
 
+// A modal dialog or box of the program is up (the Run Macro dialog, a
+// message): it has disabled the main window, and a macro played from its
+// loop would run inside it, its windows over the dialog that still waits.
+bool IsModalUp()
+{
+  CWnd* pMain = AfxGetMainWnd();
+  return pMain && pMain->m_hWnd && !::IsWindowEnabled(pMain->m_hWnd);
+}
+
 void CALLBACK PlayPendingMacros(HWND, UINT, UINT_PTR, DWORD)
 {
   KillTimer(nullptr, g_pendingTimer);
   g_pendingTimer = 0;
-  if (CCSMacroPlayer::IsAnyPlaying()) {
+  if (CCSMacroPlayer::IsAnyPlaying() || IsModalUp()) {
     ArmPendingTimer(250);
     return;
   }
@@ -188,9 +198,11 @@ bool RunMacroInFolder(const CGNString& folder, const CGNString& name, const CGNS
 }
 
 bool PlayListedMacro(CMacroFileList& macros, int i, CAppAdapter* pSession, const CGNStringList* pNames,
-                     const CGNStringList* pValues, CZQStatusList& status, bool& bRead, CSchemaAdapter* pWindow)
+                     const CGNStringList* pValues, CZQStatusList& status, bool& bRead, CSchemaAdapter* pWindow,
+                     bool bShowReadError)
 {
   CCSMacroPlayer player(pSession, GetWorkflowLog().IsMacroLogOn(), false);
+  player.SetReadErrorsShown(bShowReadError);
   CGNString path;
   path.MakeFilePath(CGNString(macros.GetFolder(i)), CGNString(macros.GetFileName(i)));
   bRead = player.ReadMacroFile(path, pNames, pValues, false);

@@ -38,10 +38,12 @@ class CZQStatusList;
 // the parameters (null names: asked of the session) into a player of the
 // session (with the workflow log's macro trace switch) and plays it on the
 // window (none: no window). bRead tells whether it read (a refused file's
-// message goes into status); the result is the play's.
+// message goes into status, and is also shown to the user unless
+// bShowReadError is false: an automation client's call shows no box); the
+// result is the play's.
 bool PlayListedMacro(CMacroFileList& macros, int i, CAppAdapter* pSession, const CGNStringList* pNames,
                      const CGNStringList* pValues, CZQStatusList& status, bool& bRead,
-                     CSchemaAdapter* pWindow = nullptr);
+                     CSchemaAdapter* pWindow = nullptr, bool bShowReadError = true);
 // Plays the first macro of the folder (listed through the default session)
 // whose name is the name exactly, with the parameters; no further try
 // after it. False when none is found, it does not read or it fails.

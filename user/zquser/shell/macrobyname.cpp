@@ -29,7 +29,8 @@ bool CUserApp::RunMacroByName(const CGNString& name, CAppAdapter* pSession, cons
       if (!macros.GetName(i) || name != macros.GetName(i))
         continue;
       bool bRead = false;
-      const bool bPlayed = PlayListedMacro(macros, i, pSession, &names, &values, status, bRead);
+      // The caller is told through the status: no box waits for nobody.
+      const bool bPlayed = PlayListedMacro(macros, i, pSession, &names, &values, status, bRead, nullptr, false);
       // A macro of the name that does not read is refused with the
       // reader's message, not reported as missing.
       if (bRead || status.GetCount() > 0)

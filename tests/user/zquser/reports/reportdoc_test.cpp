@@ -309,6 +309,61 @@ TEST_F(ReportDocTest, NoMatchingRequestsWriteNoFile)
   EXPECT_EQ(0u, answers.shown[0].find("Error|No matching requests")) << answers.shown[0];
 }
 
+// Presses Cancel of the run's progress window (the one dialog a file run
+// of a named file makes) as soon as the window is made: the run's first
+// cancel test hears it, before any request.
+class ProgressCanceller {
+public:
+  ProgressCanceller()
+  {
+    s_bPressed = false;
+    s_hook = SetWindowsHookExA(WH_CBT, OnCbt, nullptr, GetCurrentThreadId());
+  }
+  ~ProgressCanceller() { UnhookWindowsHookEx(s_hook); }
+
+private:
+  static LRESULT CALLBACK OnCbt(int code, WPARAM wp, LPARAM lp)
+  {
+    if (code == HCBT_CREATEWND) {
+      const CREATESTRUCTA* cs = reinterpret_cast<CBT_CREATEWNDA*>(lp)->lpcs;
+      const ULONG_PTR cls = reinterpret_cast<ULONG_PTR>(cs->lpszClass);
+      // The first dialog only: the warning after the run is read, not
+      // cancelled.
+      if (!s_bPressed && (HIWORD(cls) ? lstrcmpiA(cs->lpszClass, "#32770") == 0 : cls == 32770))
+        s_bPressed = PostMessageA(HWND(wp), WM_COMMAND, IDCANCEL, 0);
+    }
+    return CallNextHookEx(s_hook, code, wp, lp);
+  }
+  static inline HHOOK s_hook = nullptr;
+  static inline bool s_bPressed = false;
+};
+
+// A run cancelled in its progress window keeps what it wrote (here the
+// XML document's opening, without its closing line) and says so, naming
+// the file: nothing tells such a file from a whole report but that
+// warning.
+TEST_F(ReportDocTest, ACancelledFileRunSaysTheFileIsNotWhole)
+{
+  Bind("Rep", nullptr);
+  ctltest::DialogAnswerer answers;
+  const std::string path = zqtest::ScratchPath("cancelled.xml");
+  DeleteFileA(path.c_str());
+  {
+    ProgressCanceller cancel;
+    EXPECT_FALSE(ToFile(RecordStyle(), path, false, Requests({1, 2, 3})));
+  }
+  mainframetest::Pump(100);
+  const std::string written = reporttestfiles::ReadWholeFile(path);
+  EXPECT_EQ(0u, written.find("<?xml")) << written;
+  EXPECT_EQ(std::string::npos, written.find("first")) << written;
+  EXPECT_EQ(std::string::npos, written.find("</zqsystem_xml_report>")) << written;
+  ASSERT_EQ(1u, answers.shown.size());
+  EXPECT_EQ("Warning|The report to " + path +
+                " was cancelled after 0 of its 3 requests: the file holds only what was written before the cancel. "
+                "(ZQWARN 5592)",
+            answers.shown[0]);
+}
+
 TEST_F(ReportDocTest, TheFileDialogsPromptBoxLeavesTheRecordedNameEmpty)
 {
   Bind("Rep", nullptr);
@@ -394,6 +449,40 @@ TEST_F(ReportDocTest, APageRangeOfALongRecordReportPrintsItsPages)
   EXPECT_TRUE(testprinter::SavePagePictures(printed, zqtest::ScratchPath("recordpages")));
 }
 
+// Column reports of 80 and 132 characters a line, the last column ending
+// at the line's end: the printer's font is made smaller until a line fits
+// the page, so the printed page holds every column's text whole.
+TEST_F(ReportDocTest, EveryColumnOfAWideColumnReportReachesThePrintedPage)
+{
+  Bind("Long", nullptr);
+  SetPreference("DefUsePrinterPage", "0");
+  constexpr ZQInternalId kLongNote = 536870913;
+  const std::string note = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWX";
+  static const struct {
+    int nChars;
+    const char* summary;  // the first column's first line, as printed
+  } kCases[] = {
+      {80, "alpha bravo charlie delta"},
+      {132, "alpha bravo charlie delta echo foxtrot golf hotel india juli"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.nChars);
+    CReportDefinition def = PlainLayout(CReportDefinition::kColumn, c.nChars);
+    def.m_columns.Add(ReportColumn(kRepSummary, "Summary", c.nChars - 51));
+    def.m_columns.Add(ReportColumn(kLongNote, "Note", 50));
+    DeleteFileA(testprinter::OutputPath().c_str());
+    ASSERT_TRUE(Print(def, CZQEntryListList()));
+    const std::string printed = zqtest::ScratchPath(("columns" + std::to_string(c.nChars) + ".ps").c_str());
+    ASSERT_TRUE(testprinter::CopyFinishedOutput(printed));
+    const std::vector<std::string> pages = testprinter::PrintedPages(printed);
+    ASSERT_EQ(1u, pages.size());
+    const std::string first = JoinLines(pages[0]).substr(0, JoinLines(pages[0]).find('|'));
+    EXPECT_EQ(0u, first.find(c.summary)) << pages[0];
+    EXPECT_NE(std::string::npos, first.find(note)) << pages[0];
+    EXPECT_TRUE(testprinter::SavePagePictures(printed, zqtest::ScratchPath(("columns" + std::to_string(c.nChars)).c_str())));
+  }
+}
+
 TEST_F(ReportDocTest, ThePrintersPageSetsTheLinesAndCharactersWhenAsked)
 {
   Bind("Rep", nullptr);
@@ -409,6 +498,9 @@ TEST_F(ReportDocTest, ThePrintersPageSetsTheLinesAndCharactersWhenAsked)
     SCOPED_TRACE(c.value);
     SetPreference("DefUsePrinterPage", c.value);
     CReportDefinition def = RecordStyle();
+    // The port writes over the file without cutting it: a shorter job
+    // (a smaller font) would leave the end of the one before.
+    DeleteFileA(testprinter::OutputPath().c_str());
     EXPECT_TRUE(Print(def, Requests({1, 2})));
     EXPECT_EQ(c.printerPage ? nLines : 70, def.m_nLinesPerPage);
     EXPECT_EQ(c.printerPage ? nChars : 80, def.m_nCharsPerLine);
