@@ -85,6 +85,7 @@ BEGIN_MESSAGE_MAP(CUserMainFrame, CMDIFrameWnd)
   ON_MESSAGE(WM_TEST_MODAL_OPEN, &CUserMainFrame::OnTestModalOpen)
   ON_MESSAGE(WM_TEST_LOGIN_DATA, &CUserMainFrame::OnTestLoginData)
   ON_MESSAGE(WM_TEST_SERVER_PORT, &CUserMainFrame::OnTestServerPort)
+  ON_MESSAGE(WM_TEST_MENU_ITEMS, &CUserMainFrame::OnTestMenuItems)
   // Commands: void () and their updates void (CCmdUI*).
   ON_COMMAND(ID_USER_RECORD_MACRO, &CUserMainFrame::OnRecordMacro)
   ON_UPDATE_COMMAND_UI(ID_USER_RECORD_MACRO, &CUserMainFrame::OnUpdateRecordMacro)

@@ -155,6 +155,7 @@ protected:
   LRESULT OnTestModalOpen(WPARAM, LPARAM);
   LRESULT OnTestLoginData(WPARAM, LPARAM);
   LRESULT OnTestServerPort(WPARAM, LPARAM);
+  LRESULT OnTestMenuItems(WPARAM, LPARAM);
 
   // Commands (usermainframecmds.cpp, usermainframesend.cpp,
   // usermainframehelp.cpp).
