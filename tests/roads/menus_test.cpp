@@ -93,6 +93,25 @@ const Popup kTools = {'T',
                        {"", '-'},
                        {"&Options...", 'e'}}};
 
+// Help; a form window adds its application's help. What's This (57669,
+// "&Help Topics") has no context help mode to start yet.
+Popup HelpPopup(bool formWindow)
+{
+  Popup help = {'H',
+                {{"&Contents and Index\tF1", 'e'},
+                 {"&Help Topics", 'g'},
+                 {"", '-'},
+                 {"&Product News", 'e'},
+                 {"Product Show&case", 'e'},
+                 {"&Service and Support", 'e'},
+                 {"Zorvic &Home", 'e'},
+                 {"", '-'},
+                 {"&About Zorvic User", 'e'}}};
+  if (formWindow)
+    help.items.insert(help.items.begin() + 2, {"Help For This &Application", 'e'});
+  return help;
+}
+
 TEST(MenusRoad, TheMainWindowAloneOffersItsCommands)
 {
   road::UserRoad r(road::Fixture("tickets.fixture"));
@@ -114,16 +133,7 @@ TEST(MenusRoad, TheMainWindowAloneOffersItsCommands)
                        {"Tile &Horizontally", 'g'},
                        {"Tile &Vertically", 'g'},
                        {"&Arrange Icons", 'g'}}},
-                     {'H',
-                      {{"&Contents and Index\tF1", 'e'},
-                       {"&Help Topics", 'g'},
-                       {"", '-'},
-                       {"&Product News", 'e'},
-                       {"Product Show&case", 'e'},
-                       {"&Service and Support", 'e'},
-                       {"Zorvic &Home", 'e'},
-                       {"", '-'},
-                       {"&About Zorvic User", 'e'}}},
+                     HelpPopup(false),
                  });
   r.Key('F', VK_MENU);
   r.OpenMenuItems();
@@ -153,21 +163,12 @@ std::vector<Popup> FormPopups(const FormStates& s)
   const char* v = s.view;
   const char* a = s.actions;
   const char* t = s.tools;
-  const Popup tools = {'T',
-                       {{"Re&porting...", t[0]},
-                        {"Sort &Options...", t[1]},
-                        {"Status &History...\tCtrl+H", t[2]},
-                        {"", '-'},
-                        {"&Record Macro\tCtrl+R", 'e'},
-                        {"&Save Macro...", 'g'},
-                        {"Run &Macro...\tCtrl+I", 'e'},
-                        {"&Macros...", 'e'},
-                        {"", '-'},
-                        {"&Customize View...", 'e'},
-                        {"Customize Field &Defaults...", 'e'},
-                        {"Central &Files", 'p'},
-                        {"", '-'},
-                        {"&Options...", 'e'}}};
+  // Tools: the window's own commands over the main window's.
+  Popup tools = kTools;
+  tools.items.insert(tools.items.begin(), {{"Re&porting...", t[0]},
+                                           {"Sort &Options...", t[1]},
+                                           {"Status &History...\tCtrl+H", t[2]},
+                                           {"", '-'}});
   return {
       {'F',
        {{"&Login...", 'e'},
@@ -237,17 +238,7 @@ std::vector<Popup> FormPopups(const FormStates& s)
         {"&Arrange Icons", 'e'},
         {"", '-'},
         {"&1 *", 'c'}}},
-      {'H',
-       {{"&Contents and Index\tF1", 'e'},
-        {"&Help Topics", 'g'},
-        {"Help For This &Application", 'e'},
-        {"", '-'},
-        {"&Product News", 'e'},
-        {"Product Show&case", 'e'},
-        {"&Service and Support", 'e'},
-        {"Zorvic &Home", 'e'},
-        {"", '-'},
-        {"&About Zorvic User", 'e'}}},
+      HelpPopup(true),
   };
 }
 
@@ -287,7 +278,9 @@ TEST(MenusRoad, TheFormWindowOffersItsCommandsInEachMode)
     SCOPED_TRACE("modify all");
     CheckPopups(r, FormPopups({"modify all", "ggggccgee", "ggg" "ee" "eegge" "e", "eeg", 'g'}));
   }
-  // A new request (F2).
+  // A new search (F3), then a new request (F2).
+  r.Key(VK_F3);
+  ASSERT_NE(nullptr, ViewInMode(r, main, 2)) << r.ShownText();
   r.Key(VK_F2);
   ASSERT_NE(nullptr, ViewInMode(r, main, 1));
   {
@@ -298,6 +291,30 @@ TEST(MenusRoad, TheFormWindowOffersItsCommandsInEachMode)
     r.Shot("submit-actions");
     r.Key(VK_ESCAPE);
     r.Key(VK_ESCAPE);
+  }
+  // The commands that ask in a dialog, by their key or their menu item:
+  // the dialog shows, Esc closes it.
+  static const struct {
+    const char* name;
+    WORD key, modifier;
+    std::vector<const char*> menu;
+    const char* caption;
+  } kDialogs[] = {
+      {"Ctrl+O", 'O', VK_CONTROL, {}, "Object List"},
+      {"Ctrl+F", 'F', VK_CONTROL, {}, "Object List"},
+      {"Ctrl+I", 'I', VK_CONTROL, {}, "Run Macro"},
+      {"Sort Options", 0, 0, {"Tools", "Sort Options..."}, "Sort Options"},
+  };
+  for (const auto& c : kDialogs) {
+    SCOPED_TRACE(c.name);
+    if (c.key)
+      r.Key(c.key, c.modifier);
+    else
+      ASSERT_TRUE(r.Menu({c.menu[0], c.menu[1]}));
+    HWND dialog = r.Window("#32770", c.caption);
+    ASSERT_NE(dialog, nullptr) << r.ShownText();
+    r.Key(VK_ESCAPE);
+    EXPECT_TRUE(r.WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); })) << r.ShownText();
   }
   EXPECT_TRUE(r.Exit());
 }

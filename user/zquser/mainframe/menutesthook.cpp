@@ -91,7 +91,8 @@ CGNString MenuItemsText(HMENU menu)
     if (!GetMenuItemInfoA(menu, UINT(i), TRUE, &info))
       continue;
     CGNString flags;
-    if (info.fState & MFS_DISABLED)
+    // The system keeps separators disabled: that says nothing of them.
+    if ((info.fState & MFS_DISABLED) && !(info.fType & MFT_SEPARATOR))
       flags += "g";
     if (info.fState & MFS_CHECKED)
       flags += "c";
