@@ -99,6 +99,14 @@ struct Box {
   std::string caption, text;
 };
 
+// An item of the popup menu the program shows: its caption as the menu
+// holds it ("&Delete\tCtrl+D"; empty for a separator or a drawn item) and
+// its state once the program's update of the popup ran.
+struct MenuItem {
+  std::string caption;
+  bool enabled = true, checked = false, separator = false, submenu = false;
+};
+
 // The mouse at a screen point with the button `flags`, as an absolute point
 // of the primary screen (as a tablet's pen reports it): it lands there
 // whatever moved the system's cursor meanwhile.
@@ -261,6 +269,13 @@ public:
   bool TabTo(HWND view, unsigned fieldId, int most = 40);
   // The form view of the active form window of `main`, or null.
   HWND FormView(HWND main) const;
+  // The items of the popup menu zquser shows now (the innermost one, when
+  // a submenu is open), read through its test hooks once a popup opened
+  // by keys (Alt+letter, Shift+F10) or a click shows; empty after ms with
+  // none shown, a fault.
+  std::vector<MenuItem> OpenMenuItems(DWORD ms = 5000);
+  // Whether zquser shows a popup menu now (to wait until Esc closed one).
+  bool MenuShows();
 
   // The server's log so far; waits at most ms until `prefix` shows `count`
   // times.

@@ -32,14 +32,14 @@ using mainframetest::RecordingApp;
 constexpr uint32_t kTools = 536870913;
 constexpr uint32_t kFirstItem = 536870914;
 
-// "Menus": "&Tools" holding Item 0 (with a status text), a separator,
-// Item 1, which has an On Control link, and the disabled Item 2. "Big": "&Tools" holding 1100 items.
+// "Menus": "&Requests" holding Item 0 (with a status text), a separator,
+// Item 1, which has an On Control link, and the disabled Item 2. "Big": "&Requests" holding 1100 items.
 std::string MenuFormsFixture()
 {
   const std::string v = "displayprop 536870912 ";
   const std::string view = "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n";
   std::string fixture = "form Menus\n"
-                        "field 536870913 control Tools\n" + v + "120 &Tools\n" + v + "121 uint:1\n" +
+                        "field 536870913 control Tools\n" + v + "120 &Requests\n" + v + "121 uint:1\n" +
                         "field 536870914 control One\n" + v + "120 Item 0\n" + v + "123 uint:536870913\n" + v +
                         "121 uint:2\n" + v + "124 Runs the first item\n" +
                         "field 536870915 control Line\n" + v + "120 -\n" + v + "123 uint:536870913\n" + v +
@@ -49,7 +49,7 @@ std::string MenuFormsFixture()
                         "field 536870917 control Three\n" + v + "120 Item 2\n" + v + "123 uint:536870913\n" + v +
                         "121 uint:5\n" + v + "5 enum:1\n" + view +
                         "activelink Pick Menus execute=1 control=536870916\n"
-                        "form Big\nfield 536870913 control Tools\n" + v + "120 &Tools\n";
+                        "form Big\nfield 536870913 control Tools\n" + v + "120 &Requests\n";
   for (uint32_t i = 1; i <= 1100; ++i) {
     const std::string id = std::to_string(kTools + i);
     fixture += "field " + id + " control Item" + id + "\n" + v + "120 Item " + id + "\n" + v +
@@ -119,7 +119,7 @@ protected:
   {
     CCmdUI ui;
     ui.m_nID = id;
-    ui.m_pMenu = MergedPopup("&Tools");
+    ui.m_pMenu = MergedPopup("&Requests");
     ui.m_nIndex = 0;
     for (int i = 0; i < GetMenuItemCount(ui.m_pMenu); ++i)
       if (GetMenuItemID(ui.m_pMenu, i) == id)
@@ -143,11 +143,11 @@ TEST_F(FormMenuTest, MergesTheFormMenuNumberingItsItemsFrom56320)
 {
   auto window = Window(frame_->m_hWnd);
   frame_->RebuildFormMenu(window.get(), window.get(), false);
-  HMENU tools = MergedPopup("&Tools");
+  HMENU tools = MergedPopup("&Requests");
   ASSERT_NE(tools, nullptr);
   // Before "Window": the form menu sits among the window kind's menus.
   CMenu* merged = frame_->GetMergedMenu();
-  EXPECT_EQ(std::string(merged->GetMenuString(UINT(merged->GetMenuItemCount() - 3), MF_BYPOSITION)), "&Tools");
+  EXPECT_EQ(std::string(merged->GetMenuString(UINT(merged->GetMenuItemCount() - 3), MF_BYPOSITION)), "&Requests");
   std::vector<UINT> ids;
   for (int i = 0; i < GetMenuItemCount(tools); ++i)
     ids.push_back(GetMenuItemID(tools, i));
@@ -194,7 +194,7 @@ TEST_F(FormMenuTest, CachesTreesPerWindowAndModeAndRebuildsOnlyWhenForced)
   plain->ownMenu = false;
   frame_->RebuildFormMenu(plain.get(), plain.get(), false);
   EXPECT_FALSE(frame_->FormHasOwnMenu());
-  EXPECT_EQ(MergedPopup("&Tools"), nullptr);
+  EXPECT_EQ(MergedPopup("&Requests"), nullptr);
   EXPECT_FALSE(frame_->GetFormMenuCache().Contains("Menus300", 0));
   EXPECT_EQ(frame_->GetFormMenuCommands().GetNextId(), next);
 }
@@ -205,7 +205,7 @@ TEST_F(FormMenuTest, ItemsStopAt57344SoThatNoneIsShownWithoutACommand)
   ASSERT_TRUE(big) << StatusText();
   auto window = Window(frame_->m_hWnd, big.get(), "Big");
   frame_->RebuildFormMenu(window.get(), window.get(), false);
-  HMENU tools = MergedPopup("&Tools");
+  HMENU tools = MergedPopup("&Requests");
   ASSERT_NE(tools, nullptr);
   int commands = 0;
   UINT highest = 0;

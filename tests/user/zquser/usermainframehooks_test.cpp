@@ -15,6 +15,7 @@
 #include "csalhook.h"
 #include "csworkspace.h"
 #include "hooktool.h"
+#include "menutesthook.h"
 #include "mainframetest.h"
 #include "qdksession.h"
 #include "qdksessionmgr.h"
@@ -296,3 +297,58 @@ TEST(TestHooksText, LoginAndPortTexts)
 }
 
 }  // namespace usermainframehookstest
+
+namespace menuhooktest {
+
+// The items' text the menu hook writes: flags, a tab, the caption as the
+// menu holds it.
+TEST(MenuTestHook, ItemsTextGivesEachItemsStateAndCaption)
+{
+  HMENU sub = CreatePopupMenu();
+  AppendMenuA(sub, MF_STRING, 2, "&Mail Recipient");
+  HMENU menu = CreatePopupMenu();
+  AppendMenuA(menu, MF_STRING, 1, "&Delete\tCtrl+D");
+  AppendMenuA(menu, MF_STRING | MF_GRAYED, 3, "&Modify All");
+  AppendMenuA(menu, MF_STRING | MF_CHECKED, 4, "&Toolbar");
+  AppendMenuA(menu, MF_STRING | MF_CHECKED | MF_GRAYED, 5, "&Details");
+  AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuA(menu, MF_POPUP, UINT_PTR(sub), "Sen&d Form");
+  AppendMenuA(menu, MF_OWNERDRAW, 6, reinterpret_cast<const char*>(menu));
+  EXPECT_EQ(std::string("-\t&Delete\tCtrl+D\n"
+                        "g\t&Modify All\n"
+                        "c\t&Toolbar\n"
+                        "gc\t&Details\n"
+                        "s\t\n"
+                        "p\tSen&d Form\n"
+                        "o\t\n"),
+            std::string(MenuItemsText(menu)));
+  DestroyMenu(menu);
+}
+
+// The popup shown now follows the notices its window handled: opened,
+// a submenu opened and closed, the menu loop's end.
+TEST(MenuTestHook, OpenMenuFollowsTheOpeningAndClosingNotices)
+{
+  HWND window = CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(window, nullptr);
+  HMENU bar = CreatePopupMenu(), sub = CreatePopupMenu();
+  EXPECT_EQ(nullptr, OpenMenu());
+  WatchOpenMenus(true);
+  SendMessageA(window, WM_INITMENUPOPUP, WPARAM(bar), 0);
+  EXPECT_EQ(bar, OpenMenu());
+  SendMessageA(window, WM_INITMENUPOPUP, WPARAM(sub), 1);
+  EXPECT_EQ(sub, OpenMenu());
+  SendMessageA(window, WM_UNINITMENUPOPUP, WPARAM(sub), 0);
+  EXPECT_EQ(bar, OpenMenu());
+  SendMessageA(window, WM_EXITMENULOOP, 0, 0);
+  EXPECT_EQ(nullptr, OpenMenu());
+  // Unwatched, no notice counts.
+  WatchOpenMenus(false);
+  SendMessageA(window, WM_INITMENUPOPUP, WPARAM(bar), 0);
+  EXPECT_EQ(nullptr, OpenMenu());
+  DestroyMenu(bar);
+  DestroyMenu(sub);
+  DestroyWindow(window);
+}
+
+}  // namespace menuhooktest

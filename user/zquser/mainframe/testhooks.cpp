@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "csalhook.h"
+#include "menutesthook.h"
 #include "tblgrid.h"
 #include "zfcserver.h"
 
@@ -39,6 +40,7 @@ void AllowTestHooks(bool bAllowed)
   GetUserTestState().bAllowed = bAllowed;
   WorkflowTestHook::Instance().AllowTestHook(bAllowed);
   CTblGridWnd::EnableTestHook(bAllowed ? TRUE : FALSE);
+  WatchOpenMenus(bAllowed);
 }
 
 CGNString TestLoginText(const char* pszUser, const char* pszPrefServer)

@@ -33,6 +33,7 @@ enum : UINT {
   WM_TEST_MODAL_OPEN = 0x82E,
   WM_TEST_LOGIN_DATA = 0x832,
   WM_TEST_SERVER_PORT = 0x833,
+  WM_TEST_MENU_ITEMS = 0x834,     // the popup shown now (menutesthook.h)
 };
 
 // What the tool's messages keep besides the workflow's hook. The dialog

@@ -85,6 +85,7 @@ BEGIN_MESSAGE_MAP(CUserMainFrame, CMDIFrameWnd)
   ON_MESSAGE(WM_TEST_MODAL_OPEN, &CUserMainFrame::OnTestModalOpen)
   ON_MESSAGE(WM_TEST_LOGIN_DATA, &CUserMainFrame::OnTestLoginData)
   ON_MESSAGE(WM_TEST_SERVER_PORT, &CUserMainFrame::OnTestServerPort)
+  ON_MESSAGE(WM_TEST_MENU_ITEMS, &CUserMainFrame::OnTestMenuItems)
   // Commands: void () and their updates void (CCmdUI*).
   ON_COMMAND(ID_USER_RECORD_MACRO, &CUserMainFrame::OnRecordMacro)
   ON_UPDATE_COMMAND_UI(ID_USER_RECORD_MACRO, &CUserMainFrame::OnUpdateRecordMacro)
@@ -157,6 +158,7 @@ BEGIN_MESSAGE_MAP(CUserMainFrame, CMDIFrameWnd)
   ON_UPDATE_COMMAND_UI(ID_USER_VIEW_ALERTS, &CUserMainFrame::OnUpdateViewAlerts)
   ON_COMMAND(ID_USER_NEXT_FIELD, &CUserMainFrame::OnNextField)
   ON_COMMAND(ID_USER_SEARCH_BAR_FOCUS, &CUserMainFrame::OnSearchBarFocus)
+  ON_UPDATE_COMMAND_UI_RANGE(ID_WINDOW_ARRANGE, ID_WINDOW_TILE_VERT, &CUserMainFrame::OnUpdateWindowArrange)
 END_MESSAGE_MAP()
 
 CUserMainFrame::CUserMainFrame() = default;

@@ -3,6 +3,7 @@
 #include "appsessions.h"
 #include "csalhook.h"
 #include "csworkspace.h"
+#include "menutesthook.h"
 #include "qdksession.h"
 #include "schemaview.h"
 #include "testhooks.h"
@@ -144,6 +145,16 @@ LRESULT CUserMainFrame::OnTestServerPort(WPARAM, LPARAM)
   if (!port.IsEmpty())
     WriteTestText(port);
   return 0;
+}
+
+LRESULT CUserMainFrame::OnTestMenuItems(WPARAM, LPARAM)
+{
+  if (!HooksAllowed())
+    return Default();
+  HMENU menu = OpenMenu();
+  if (!menu)
+    return -1;
+  return WriteTestText(MenuItemsText(menu)) == -2 ? -2 : ::GetMenuItemCount(menu);
 }
 
 int CUserMainFrame::WaitForTester()
