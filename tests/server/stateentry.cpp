@@ -280,6 +280,8 @@ bool State::DeleteEntry(Request &r, const ZQControlPart &, Answer *a) {
   ZQEntryIdList *id = formName ? r.Take(xdr_ZQEntryIdList) : nullptr;
   uint32_t option = 0;
   if (!id || !r.Unsigned(&option)) return false;
+  // Tests count the deletes a user's selection asked for.
+  Log("4 delete " + std::string(*formName ? *formName : ""));
   if (DoDelete(*formName, *id, &a->error)) a->parts.push_back(StatusBytes({}));
   return true;
 }

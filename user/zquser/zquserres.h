@@ -301,6 +301,8 @@
 #define ID_FORM_NEXT_CHUNK 7499
 #define ID_FORM_PREVIOUS_CHUNK 7500
 #define ID_FORM_CLEAR_ALL 57633
+#define ID_FORM_STATUS_HISTORY 7353
+#define ID_FORM_SORT_OPTIONS 7362
 // Form window: the results' refresh commands, and the Ctrl+Enter key of the
 // main window (the customize windows' save key is the same number).
 #define ID_FORM_AUTO_REFRESH 7354

@@ -50,6 +50,8 @@ BEGIN_MESSAGE_MAP(CUserChildFrame, CMDIChildWnd)
   ON_UPDATE_COMMAND_UI(ID_FORM_AUTO_REFRESH, &ThisClass::OnUpdateAutoRefresh)  // void (CCmdUI*)
   ON_COMMAND(ID_FORM_REPORTING, &ThisClass::OnReporting)  // void ()
   ON_UPDATE_COMMAND_UI(ID_FORM_REPORTING, &ThisClass::OnUpdateReporting)  // void (CCmdUI*)
+  ON_COMMAND(ID_FORM_SORT_OPTIONS, &ThisClass::OnSortOptions)  // void ()
+  ON_UPDATE_COMMAND_UI(ID_FORM_SORT_OPTIONS, &ThisClass::OnUpdateSortOptions)  // void (CCmdUI*)
 END_MESSAGE_MAP()
 
 namespace {
@@ -384,7 +386,8 @@ BOOL CUserChildFrame::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINF
     static_cast<CCmdUI*>(extra)->Enable(FALSE);
     return TRUE;
   }
-  if (RouteAlertCommand(id, code, extra, info) || RoutePrintToResults(id, code, extra))
+  if (RouteAlertCommand(id, code, extra, info) || RoutePrintToResults(id, code, extra) ||
+      RouteEntryCommand(id, code, extra))
     return TRUE;
   // The details pane's view takes its commands whichever pane is active.
   if (m_pFormView && GetActiveView() != m_pFormView && m_pFormView->OnCmdMsg(id, code, extra, info))

@@ -213,6 +213,16 @@ protected:
   void RemoveAlertMenu();
   BOOL RouteAlertCommand(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info);
   BOOL RoutePrintToResults(UINT id, int code, void* extra);
+  // Modify All and Delete act on the search in search mode and on the
+  // results pane's rows in every other mode: the frame takes them before
+  // either view. Sort Options opens the results pane's dialog.
+  BOOL RouteEntryCommand(UINT id, int code, void* extra);
+  void OnModifyAll();
+  void UpdateModifyAll(CCmdUI* pUI);
+  void OnDelete();
+  void UpdateDelete(CCmdUI* pUI);
+  void OnSortOptions();
+  void OnUpdateSortOptions(CCmdUI* pUI);
 
 private:
   static bool BarVisible(const CControlBar& bar) { return bar.m_hWnd && bar.IsVisible(); }

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kSubmitWindow = 1;
 constexpr int kSearchWindow = 2;
+constexpr int kModifyWindow = 4;
 
 }  // namespace
 
@@ -117,10 +118,18 @@ void CUserChildFrame::OnNewWindow()
   COpenWindowInfo info;
   info.SetSession(dynamic_cast<CQDKSession*>(pDoc->GetSession()));
   const int nMode = m_pFormView->GetWindowMode();
-  if (nMode == kSubmitWindow)
+  if (nMode == kSubmitWindow) {
     pWindows->OpenSubmitWindow(form, server, info, nullptr);
-  else if (nMode == kSearchWindow)
+  } else if (nMode == kSearchWindow) {
     pWindows->OpenSearchWindow(form, server, info, nullptr);
+  } else if (nMode == kModifyWindow && pDoc->IsSelectionSet()) {
+    // The copy shows the request this window acts on.
+    CZQEntryIdList* pTargets = pDoc->GetTargetIds();
+    if (!pTargets || pTargets->GetCount() == 0)
+      return;
+    info.SetEntryIds(*pTargets);
+    pWindows->OpenModifyWindow(form, server, info, nullptr);
+  }
 }
 
 void CUserChildFrame::OnUpdateNewWindow(CCmdUI* pUI)
@@ -128,7 +137,8 @@ void CUserChildFrame::OnUpdateNewWindow(CCmdUI* pUI)
   // A modify window's copy needs the selected requests of the results list.
   const int nMode = m_pFormView ? m_pFormView->GetWindowMode() : 0;
   CMDIFormDoc* pDoc = GetFormDocument();
-  pUI->Enable((nMode == kSubmitWindow || nMode == kSearchWindow) && !(pDoc && pDoc->IsMultiServer()));
+  const bool bModify = nMode == kModifyWindow && pDoc && pDoc->IsSelectionSet();
+  pUI->Enable((nMode == kSubmitWindow || nMode == kSearchWindow || bModify) && !(pDoc && pDoc->IsMultiServer()));
 }
 
 void CUserChildFrame::OnToolBarButton(UINT id)

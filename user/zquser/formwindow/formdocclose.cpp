@@ -5,6 +5,7 @@
 #include "formdoc.h"
 
 #include "afxmdi.h"
+#include "afxmod.h"
 #include "formhost.h"
 #include "formview.h"
 #include "formwindows.h"

@@ -299,6 +299,8 @@ public:
   void OnModifyAll();
   void OnDelete();
   void OnSave() { Save(); }
+  // Save and Next: the next request once this one is saved.
+  void OnSaveAndNext();
   void OnNewRequest() { NewRequestOrSearch(1, 0); }
   // Filling a new window by "QueryOnOpen" and "SubmitOnOpen"
   // (formviewswitch.cpp); with bUseArgs by bDefaults alone.

@@ -78,9 +78,7 @@ void CMDIFormView::ViewRecentSearch(int nId) { ViewListedSearch(kRecentList, nId
 void CMDIFormView::OnSearchListCommand(UINT id)
 {
   // A guide running in the window ends before another search starts.
-  CGuideContext* pGuide = GetGuide();
-  if (pGuide && pGuide->IsGuideRunning())
-    pGuide->ExitGuide();
+  ExitRunningGuide();
   CGNString text;
   for (int nList = kDefinedList; nList <= kRecentList; ++nList) {
     const UINT first = kRunIds[nList].first;

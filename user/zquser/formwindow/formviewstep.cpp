@@ -1,12 +1,20 @@
-// Next and Previous: the form view leaves the shown request (its "On
-// Un-Display" links, the question about changed values) and loads its
-// neighbour: in the picked or selected requests while the results pane is
-// hidden, else in the results list's order, wrapping at the ends.
+// Next and Previous, and Save and Next once Save went through: the form
+// view leaves the shown request (its "On Un-Display" links, the question
+// about changed values) and loads its neighbour: in the picked or selected
+// requests while the results pane is hidden, else in the results list's
+// order, wrapping at the ends.
 #include "formview.h"
 
 #include "childframe.h"
 #include "formdoc.h"
 #include "resultsview.h"
+
+void CMDIFormView::OnSaveAndNext()
+{
+  ExitRunningGuide();
+  if (Save() == 1)
+    StepRequest(true);
+}
 
 void CMDIFormView::StepRequest(bool bNext)
 {

@@ -163,6 +163,14 @@ public:
   void UpdateReporting(CCmdUI* pUI);
 
   void DeleteSelected();
+  // The form window's Modify All outside search mode: the selected rows,
+  // or every row when none is selected, in the form view's modify-all mode;
+  // enabled by menu flag 401 while the pane shows and, once the list
+  // exists, while it has a row to act on.
+  void ModifyAllSelected();
+  void UpdateModifyAll(CCmdUI* pUI);
+  // The form window's Sort Options: the dialog for this pane's document.
+  void OpenSortOptions();
   // The alert list (resultsviewalerts.cpp). Marks an alert read (1),
   // unread (0) or toggles it (-1) on its server; entry -1: every selected
   // alert. The mark changes here only once the server took it; a refusal

@@ -10,6 +10,8 @@
 #include "csworkspace.h"
 #include "errordlg.h"
 #include "formdoc.h"
+#include "formview.h"
+#include "resultsort.h"
 #include "osres.h"
 #include "resultsview.h"
 #include "schemaview.h"
@@ -20,6 +22,7 @@ namespace {
 // Macro recording is active - operation recorded but no database operation
 // performed.
 constexpr int kMsgMacroDeleteRecorded = 1214;
+constexpr int kModifyAllWindow = 5, kModifyAllFlag = 401;
 
 // The text of string id with "$1", "$2"... replaced by the numbers.
 CString FillNumbers(UINT id, std::initializer_list<long> numbers)
@@ -187,6 +190,34 @@ void CResultsView::DeleteSelected()
   pDoc->Refresh(false);
   pDoc->SetReportNoMatch(true);
   ::SetCursor(old);
+}
+
+void CResultsView::ModifyAllSelected()
+{
+  CMDIFormDoc* pDoc = GetDocument();
+  auto* pView = pDoc ? dynamic_cast<CMDIFormView*>(pDoc->GetView()) : nullptr;
+  if (!pView)
+    return;
+  CZQEntryIdList ids;
+  CollectEntryIds(ids, m_wndList.m_hWnd && m_wndList.GetSelectedCount() > 0);
+  if (ids.GetCount() > 0)
+    pView->SwitchToEntryMode(kModifyAllWindow, ids, 0, 0);
+}
+
+void CResultsView::UpdateModifyAll(CCmdUI* pUI)
+{
+  CMDIFormDoc* pDoc = GetDocument();
+  bool bEnabled = pDoc && pDoc->IsMenuFlagSet(kModifyAllFlag) && m_hWnd && IsWindowVisible();
+  if (bEnabled && m_wndList.m_hWnd)
+    bEnabled = m_wndList.GetItemCount() > 0;
+  pUI->Enable(bEnabled);
+}
+
+void CResultsView::OpenSortOptions()
+{
+  CResultSort dialog(this);
+  dialog.m_pDoc = GetDocument();
+  dialog.DoModal();
 }
 
 void CResultsView::RepeatSortedSearch()

@@ -104,6 +104,9 @@ public:
   CMDIFormDoc* GetDocument() const;
   // The form's guides; none before a guide ran in the form.
   CGuideContext* GetGuide() const;
+  // A guide running in the window ends before a command that leaves its
+  // request or search.
+  void ExitRunningGuide();
   // The window's adapters for the session's services: made once, when the
   // document binds the view to its session (the schema adapter takes the
   // session's next window number; 0 for a host that is no user client
@@ -411,6 +414,10 @@ protected:
   LRESULT OnDrillDown(WPARAM wp, LPARAM lp);
   void OnSetToDefaults() { SetToDefaults(true); }
   void OnClearAllCommand() { ClearAll(); }
+  // Status History (schemaviewhistory.cpp): offered in display and modify
+  // mode for a form with the status history field.
+  void OnStatusHistoryCommand() { ShowStatusHistory(); }
+  void OnUpdateStatusHistory(CCmdUI* pUI);
   void OnUpdateShowGrid(CCmdUI* pCmdUI);
   void OnFilePrintPreviewCommand();
 

@@ -17,6 +17,13 @@ CGuideContext* CMDISchemaView::GetGuide() const
   return pSchema ? pSchema->GetGuideStack() : nullptr;
 }
 
+void CMDISchemaView::ExitRunningGuide()
+{
+  CGuideContext* pGuide = GetGuide();
+  if (pGuide && pGuide->IsGuideRunning())
+    pGuide->ExitGuide();
+}
+
 LRESULT CMDISchemaView::OnTabForward(WPARAM, LPARAM)
 {
   CGuideContext* pGuide = GetGuide();

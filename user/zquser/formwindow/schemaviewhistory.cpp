@@ -16,6 +16,7 @@
 namespace {
 
 constexpr uint32_t kStatusField = 7, kStatusHistoryField = 15;
+constexpr int kDisplayMode = 3, kModifyMode = 4;
 
 }  // namespace
 
@@ -44,6 +45,12 @@ bool CMDISchemaView::ShowStatusHistory()
     pRecorder->AddAction(std::make_unique<CCSMacroStatusHistoryDlgAction>());
   }
   return bShown;
+}
+
+void CMDISchemaView::OnUpdateStatusHistory(CCmdUI* pUI)
+{
+  const int nMode = GetWindowMode();
+  pUI->Enable((nMode == kDisplayMode || nMode == kModifyMode) && HasStatusHistory() && FindField(kStatusHistoryField));
 }
 
 void CMDISchemaView::CloseStatusHistory()

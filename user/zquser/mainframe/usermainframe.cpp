@@ -158,6 +158,7 @@ BEGIN_MESSAGE_MAP(CUserMainFrame, CMDIFrameWnd)
   ON_UPDATE_COMMAND_UI(ID_USER_VIEW_ALERTS, &CUserMainFrame::OnUpdateViewAlerts)
   ON_COMMAND(ID_USER_NEXT_FIELD, &CUserMainFrame::OnNextField)
   ON_COMMAND(ID_USER_SEARCH_BAR_FOCUS, &CUserMainFrame::OnSearchBarFocus)
+  ON_UPDATE_COMMAND_UI_RANGE(ID_WINDOW_ARRANGE, ID_WINDOW_TILE_VERT, &CUserMainFrame::OnUpdateWindowArrange)
 END_MESSAGE_MAP()
 
 CUserMainFrame::CUserMainFrame() = default;

@@ -221,6 +221,9 @@ protected:
   void OnUpdateViewAlerts(CCmdUI* pUI);
   void OnNextField();
   void OnSearchBarFocus();
+  // Cascade, Tile and Arrange Icons act on the form windows: none, none to
+  // arrange.
+  void OnUpdateWindowArrange(CCmdUI* pUI);
   DECLARE_MESSAGE_MAP()
 
 public:

@@ -419,6 +419,8 @@ void CUserMainFrame::OnHome()
     pHome->OpenHomePage(0);
 }
 
+void CUserMainFrame::OnUpdateWindowArrange(CCmdUI* pUI) { pUI->Enable(MDIGetActive() != nullptr); }
+
 void CUserMainFrame::OnUpdateHome(CCmdUI* pUI)
 {
   CHomePage* pHome = GetHomePage();
