@@ -62,8 +62,8 @@ void RightClick(road::Road& r, HWND window, POINT at)
 
 // The alert list: its "Alerts" popup in the menu bar (Alt+L: the A is the
 // Actions popup's) and its context menu by Shift+F10 and by a right click,
-// with the one alert selected; Mark as Read sends the read mark, Delete
-// asks first and Cancel deletes nothing.
+// with the one alert selected; Mark as Read sends the read mark, Ctrl+D
+// asks before deleting and Cancel deletes nothing.
 TEST(WindowMenusRoad, AlertList)
 {
   road::UserRoad r(road::Fixture("names.fixture"));
@@ -92,7 +92,7 @@ TEST(WindowMenusRoad, AlertList)
   ASSERT_TRUE(r.Menu({"Alerts", "Mark as Read"}));
   EXPECT_TRUE(r.WaitForLog("2 fields 7:", marks + 1)) << r.ServerLog().Text();
 
-  ASSERT_TRUE(r.Menu({"Alerts", "Delete"}));
+  r.Key('D', VK_CONTROL);
   const road::Box box = r.AnswerBox(road::kWait, IDCANCEL);
   EXPECT_EQ("Delete -- ", box.caption.substr(0, 10)) << box.caption;
   EXPECT_EQ("1 Request(s) Selected For Deletion.", box.text);
@@ -138,14 +138,14 @@ TEST(WindowMenusRoad, FormWindowPanes)
   RECT rc;
   GetClientRect(r.view, &rc);
   RightClick(r, r.view, POINT{rc.right - 10, rc.bottom - 10});
-  // A window of the search's results: New Window needs a window of one
-  // request; the view searches of the fresh profile are empty but the
-  // recent one this search made.
+  // A window of the search's results opens another on them; the view
+  // searches of the fresh profile are empty but the recent one this search
+  // made.
   ExpectMenu(r, "form right click",
              {{"Ne&w Tickets\tF2", "e"},
               {"New S&earch\tF3", "e"},
               {"", "g"},
-              {"&Open in New Window", "g"},
+              {"&Open in New Window", "e"},
               {"&Print", "e"},
               {"", "g"},
               {"View Def&ined Searches", "gp"},
