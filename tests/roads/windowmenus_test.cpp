@@ -1,8 +1,8 @@
-// The menus of the alert list and of a form window's panes, opened as a
-// user opens them (Alt and a letter, Shift+F10, a right click) and read
-// item by item (caption, enabled, checked) against the tables of the
-// commands each window offers; then the commands chosen from them and
-// their keys, with what reached the server.
+// The menus of the alert list, of a form window's panes and of the report
+// window, opened as a user opens them (Alt and a letter, Shift+F10, a right
+// click) and read item by item (caption, enabled, checked) against the
+// tables of the commands each window offers; then the commands chosen from
+// them and their keys, with what reached the server or the window shown.
 #include "roadsteps.h"
 #include "roadtest.h"
 
@@ -104,7 +104,8 @@ TEST(WindowMenusRoad, AlertList)
 
 // A form window's panes after a search: the results list's context menu by
 // Shift+F10 and by a right click on a row, the header's by a right click,
-// and the form view's menus of a field and of the form.
+// and the form view's menus of a field and of the form; then the report
+// window on its requests: its Report menu and its style list's menu.
 TEST(WindowMenusRoad, FormWindowPanes)
 {
   road::SearchRoad r(road::Fixture("tickets.fixture"), "Tickets");
@@ -159,6 +160,56 @@ TEST(WindowMenusRoad, FormWindowPanes)
               {"&Hide Detail Pane", "c"},
               {"", "g"},
               {"What's &This?", "g"}});
+
+  // Tools > Reporting... on the search's requests: the report window,
+  // its temporary style current and unchanged, so that only New and
+  // Properties act on it; Enter opens its properties.
+  ASSERT_TRUE(r.Menu({"Tools", "Reporting..."}));
+  HWND report = nullptr;
+  ASSERT_TRUE(r.WaitFor(
+      [&] {
+        HWND active = road::ActiveMdiChild(r.main);
+        report = active && road::Road::Text(active) == "Report -- Tickets (localhost)" ? active : nullptr;
+        return report != nullptr;
+      },
+      road::kWait))
+      << road::Road::Text(road::ActiveMdiChild(r.main));
+  HWND styles = r.Child(report, "SysListView32");
+  ASSERT_NE(styles, nullptr);
+  ASSERT_TRUE(r.WaitFor([&] { return r.RowCount(styles) >= 1; }));
+  r.Settle(500);
+  r.Shot("report");
+  r.Key('R', VK_MENU);
+  ExpectMenu(r, "report Alt+R",
+             {{"&New...", "e"},
+              {"&Save\tAlt+S", "g"},
+              {"Save &As...", "g"},
+              {"&Delete\tDel", "g"},
+              {"", "g"},
+              {"Pre&view", "g"},
+              {"&Print\tAlt+P", "g"},
+              {"&Export To", "p"},
+              {"", "g"},
+              {"P&roperties\tEnter", "e"}},
+             2);
+  RightClick(r, styles, r.RowPoint(styles, 0));
+  ExpectMenu(r, "report style right click",
+             {{"&Save", "g"},
+              {"Save &As...", "g"},
+              {"&Delete", "g"},
+              {"", "g"},
+              {"Pre&view", "g"},
+              {"&Print", "g"},
+              {"&Export To", "p"},
+              {"", "g"},
+              {"P&roperties", "e"}});
+  r.Key(VK_RETURN);
+  HWND properties = r.Window("#32770", "Properties - *");
+  EXPECT_NE(properties, nullptr) << r.ShownText() << ": " << r.MessageBox(0).text;
+  if (properties) {
+    r.Key(VK_ESCAPE);
+    EXPECT_TRUE(r.WaitFor([&] { return !IsWindow(properties); }));
+  }
   EXPECT_TRUE(r.Exit());
 }
 
