@@ -24,6 +24,15 @@ class AppTest : public LogDisplayTest {
     WriteIni(home + "\\zq.ini", "Debug", "ActiveLinkFile", log);
     return home;
   }
+  // The log of the user who logged in last, arlog.log with one line; its
+  // path.
+  std::string WriteLastUsersLog() {
+    SetDefaultHome();
+    std::string log = PathOf("arlog.log");
+    WriteFile(log, "<ACTL> one\r\n");
+    SetUsersValue("LogPath", log.c_str());
+    return log;
+  }
 };
 
 TEST_F(AppTest, FindsTheLogOfTheNamedUserOrOfTheLastUser) {
@@ -95,10 +104,7 @@ TEST_F(AppTest, AFileOnTheCommandLineOpensUncolouredAndAMissingOneEndsTheStart) 
 }
 
 TEST_F(AppTest, MainMenuWithoutLogWindowsAndTheLogMenuWhileOneIsActive) {
-  SetDefaultHome();
-  std::string log = PathOf("arlog.log");
-  WriteFile(log, "<ACTL> one\r\n");
-  SetUsersValue("LogPath", log.c_str());
+  WriteLastUsersLog();
   ASSERT_TRUE(Start());
   EXPECT_EQ(std::string(Main()->GetWindowText()), "ZQ System Log Display");
   HMENU main_menu = GetMenu(Main()->m_hWnd);
@@ -225,10 +231,7 @@ TEST_F(AppTest, EveryButtonShowsAPictureOfItsOwnWithItsTipAndPrompt) {
 }
 
 TEST_F(AppTest, EveryMenuItemHasAnAccessKeyOfItsOwnInItsPopup) {
-  SetDefaultHome();
-  std::string log = PathOf("arlog.log");
-  WriteFile(log, "<ACTL> one\r\n");
-  SetUsersValue("LogPath", log.c_str());
+  WriteLastUsersLog();
   ASSERT_TRUE(Start());
   Command(32771);
   static const struct {
@@ -266,10 +269,7 @@ TEST_F(AppTest, EveryMenuItemHasAnAccessKeyOfItsOwnInItsPopup) {
 }
 
 TEST_F(AppTest, HelpAboutAndPrintingWithoutAPrinter) {
-  SetDefaultHome();
-  std::string log = PathOf("arlog.log");
-  WriteFile(log, "<ACTL> one\r\n");
-  SetUsersValue("LogPath", log.c_str());
+  WriteLastUsersLog();
   ASSERT_TRUE(Start());
   Command(32776);
   EXPECT_EQ(app_->boxes,
