@@ -17,7 +17,10 @@ const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, I
 
 int CMainFrame::OnCreate(LPCREATESTRUCTA cs) {
   if (CMDIFrameWnd::OnCreate(cs) == -1) return -1;
-  if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT) || !m_wndToolBar.LoadToolBar(IDR_MAINFRAME)) return -1;
+  // Tool tips and the status prompt of the button under the mouse.
+  if (!m_wndToolBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY) ||
+      !m_wndToolBar.LoadToolBar(IDR_MAINFRAME))
+    return -1;
   CString title;
   title.LoadString(IDS_TOOLBAR_STANDARD);
   m_wndToolBar.SetWindowText(title);

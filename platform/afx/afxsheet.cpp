@@ -132,8 +132,22 @@ BOOL CPropertySheet::Create(CWnd* parent) {
   return !m_pages.empty() && Run(TRUE) && m_hWnd;
 }
 
+namespace {
+
+// Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDn and Ctrl+PgUp: the sheet's keys that
+// change the page.
+bool IsPageKey(const MSG& msg) {
+  if (msg.message != WM_KEYDOWN || GetKeyState(VK_CONTROL) >= 0) return false;
+  return msg.wParam == VK_TAB || msg.wParam == VK_NEXT || msg.wParam == VK_PRIOR;
+}
+
+}  // namespace
+
 BOOL CPropertySheet::PreTranslateMessage(MSG* msg) {
-  if (!m_bModeless || msg->message < WM_KEYFIRST || msg->message > WM_KEYLAST) return FALSE;
+  if (msg->message < WM_KEYFIRST || msg->message > WM_KEYLAST) return FALSE;
+  // The system's modal loop hands keys to the dialog manager alone, which
+  // takes Ctrl+Tab as Tab: the page keys get the sheet's own answer here.
+  if (!m_bModeless && !IsPageKey(*msg)) return FALSE;
   return BOOL(SendMessage(PSM_ISDIALOGMESSAGE, 0, LPARAM(msg)));
 }
 

@@ -1,10 +1,17 @@
 // The application: finding the user's log through the registry user list
-// and zq.ini, the command line, the menus and toolbar, help, about and the
-// print commands without a printer.
+// and zq.ini, the command line, the menus and toolbar (pictures, tips,
+// prompts, access keys), help, about and the print commands without a
+// printer. The toolbar's screenshot is kept beside this file
+// (app_toolbar.png).
+#include <algorithm>
+#include <set>
+
 #include "ZQLogDisplayDoc.h"
 #include "logtest.h"
+#include "testpaths.h"
 #include "testprinter.h"
 #include "threadwindows.h"
+#include "zwutlshot.h"
 
 namespace apptest {
 
@@ -16,6 +23,15 @@ class AppTest : public LogDisplayTest {
     CreateDirectoryA(home.c_str(), nullptr);
     WriteIni(home + "\\zq.ini", "Debug", "ActiveLinkFile", log);
     return home;
+  }
+  // The log of the user who logged in last, arlog.log with one line; its
+  // path.
+  std::string WriteLastUsersLog() {
+    SetDefaultHome();
+    std::string log = PathOf("arlog.log");
+    WriteFile(log, "<ACTL> one\r\n");
+    SetUsersValue("LogPath", log.c_str());
+    return log;
   }
 };
 
@@ -88,10 +104,7 @@ TEST_F(AppTest, AFileOnTheCommandLineOpensUncolouredAndAMissingOneEndsTheStart) 
 }
 
 TEST_F(AppTest, MainMenuWithoutLogWindowsAndTheLogMenuWhileOneIsActive) {
-  SetDefaultHome();
-  std::string log = PathOf("arlog.log");
-  WriteFile(log, "<ACTL> one\r\n");
-  SetUsersValue("LogPath", log.c_str());
+  WriteLastUsersLog();
   ASSERT_TRUE(Start());
   EXPECT_EQ(std::string(Main()->GetWindowText()), "ZQ System Log Display");
   HMENU main_menu = GetMenu(Main()->m_hWnd);
@@ -123,11 +136,140 @@ TEST_F(AppTest, ToolbarButtonsInOrderAndTheirState) {
   EXPECT_EQ(std::string(Main()->m_wndStatusBar.GetPaneText(0)), "Ready");
 }
 
+// A button's picture as the toolbar holds it, drawn on a cell of `cell`:
+// its pixels row by row.
+std::vector<COLORREF> ButtonPicture(CToolBar& tb, int image, COLORREF cell) {
+  auto images = HIMAGELIST(tb.SendMessage(TB_GETIMAGELIST));
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 16, 15);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  RECT all{0, 0, 16, 15};
+  HBRUSH brush = CreateSolidBrush(cell);
+  FillRect(dc, &all, brush);
+  DeleteObject(brush);
+  ImageList_Draw(images, image, dc, 0, 0, ILD_TRANSPARENT);
+  std::vector<COLORREF> pixels;
+  for (int y = 0; y < 15; ++y)
+    for (int x = 0; x < 16; ++x) pixels.push_back(GetPixel(dc, x, y));
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  return pixels;
+}
+
+TEST_F(AppTest, EveryButtonShowsAPictureOfItsOwnWithItsTipAndPrompt) {
+  ASSERT_TRUE(Start());
+  Pump(200);
+  CToolBar& tb = Main()->m_wndToolBar;
+  HWND tips = HWND(tb.SendMessage(TB_GETTOOLTIPS));
+  ASSERT_NE(tips, nullptr);
+  static const struct {
+    UINT id;
+    const char* tip;
+    const char* prompt;
+  } kCases[] = {
+      {32772, "Real Time Logging", "Follow the workflow log as it grows"},
+      {ID_FILE_OPEN, "Open", "Open an existing document"},
+      {ID_FILE_SAVE, "Save", "Save the active document"},
+      {ID_EDIT_CUT, "Cut", "Cut the selection and put it on the Clipboard"},
+      {ID_EDIT_COPY, "Copy", "Copy the selection and put it on the Clipboard"},
+      {ID_EDIT_PASTE, "Paste", "Insert Clipboard contents"},
+      {ID_FILE_PRINT, "Print", "Print the active document"},
+      {ID_FILE_PRINT_PREVIEW, "Print Preview", "Display full pages"},
+      {32776, "Help", "Help on the log display"},
+  };
+  std::vector<std::vector<COLORREF>> pictures;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.tip);
+    // The tip as the tool tip control fetches it when the mouse rests.
+    char text[80] = "(none)";
+    TOOLINFOA ti{};
+    ti.cbSize = sizeof ti;
+    ti.hwnd = tb.m_hWnd;
+    ti.uId = c.id;
+    ti.lpszText = text;
+    SendMessageA(tips, TTM_GETTEXTA, sizeof text, LPARAM(&ti));
+    EXPECT_STREQ(text, c.tip);
+    // The prompt of the button under the mouse.
+    NMTBHOTITEM hot{};
+    hot.hdr.hwndFrom = tb.m_hWnd;
+    hot.hdr.idFrom = UINT_PTR(tb.GetDlgCtrlID());
+    hot.hdr.code = TBN_HOTITEMCHANGE;
+    hot.idNew = int(c.id);
+    hot.dwFlags = HICF_MOUSE;
+    ::SendMessageA(::GetParent(tb.m_hWnd), WM_NOTIFY, hot.hdr.idFrom, LPARAM(&hot));
+    EXPECT_EQ(std::string(Main()->m_wndStatusBar.GetPaneText(0)), c.prompt);
+
+    TBBUTTONINFOA info{};
+    info.cbSize = sizeof info;
+    info.dwMask = TBIF_IMAGE;
+    ASSERT_GE(tb.SendMessage(TB_GETBUTTONINFOA, c.id, LPARAM(&info)), 0);
+    // The cell shows where a picture is transparent: drawn on white and on
+    // black, the pixels that differ.
+    const std::vector<COLORREF> picture = ButtonPicture(tb, info.iImage, RGB(255, 255, 255));
+    const std::vector<COLORREF> onBlack = ButtonPicture(tb, info.iImage, RGB(0, 0, 0));
+    RECT drawn{16, 15, -1, -1};
+    int drawnCount = 0;
+    for (int y = 0; y < 15; ++y)
+      for (int x = 0; x < 16; ++x)
+        if (picture[size_t(y * 16 + x)] == onBlack[size_t(y * 16 + x)]) {
+          ++drawnCount;
+          drawn = {std::min(drawn.left, LONG(x)), std::min(drawn.top, LONG(y)), std::max(drawn.right, LONG(x)),
+                   std::max(drawn.bottom, LONG(y))};
+        }
+    // A shape, not a filled rectangle: the cell shows inside its bounds.
+    EXPECT_GE(drawnCount, 30);
+    EXPECT_LT(drawnCount, (drawn.right - drawn.left + 1) * (drawn.bottom - drawn.top + 1));
+    for (size_t i = 0; i < pictures.size(); ++i) EXPECT_NE(picture, pictures[i]) << "the same as button " << i;
+    pictures.push_back(picture);
+  }
+  int colours = 0;
+  EXPECT_TRUE(zwutltest::SaveScreenshot(tb.m_hWnd, zqtest::ScratchPath("logdisplay_toolbar.bmp").c_str(), &colours));
+  EXPECT_GE(colours, 8);
+}
+
+TEST_F(AppTest, EveryMenuItemHasAnAccessKeyOfItsOwnInItsPopup) {
+  WriteLastUsersLog();
+  ASSERT_TRUE(Start());
+  Command(32771);
+  static const struct {
+    const char* what;
+    HMENU menu;
+  } kMenus[] = {{"without a log window", Main()->m_hMenuDefault}, {"with one", app_->m_pDocTemplate->m_hMenuShared}};
+  for (const auto& m : kMenus) {
+    SCOPED_TRACE(m.what);
+    std::set<char> popups;
+    for (int p = 0; p < GetMenuItemCount(m.menu); ++p) {
+      char caption[128] = "";
+      GetMenuStringA(m.menu, UINT(p), caption, sizeof caption, MF_BYPOSITION);
+      const char* amp = strchr(caption, '&');
+      ASSERT_NE(amp, nullptr) << caption;
+      EXPECT_TRUE(popups.insert(char(toupper(amp[1]))).second) << caption;
+      HMENU popup = GetSubMenu(m.menu, p);
+      std::set<char> keys;
+      for (int i = 0; i < GetMenuItemCount(popup); ++i) {
+        UINT id = GetMenuItemID(popup, i);
+        // The recent-file entries are numbered once there are any.
+        if (!id || id == ID_FILE_MRU_FILE1) continue;
+        GetMenuStringA(popup, UINT(i), caption, sizeof caption, MF_BYPOSITION);
+        SCOPED_TRACE(caption);
+        amp = strchr(caption, '&');
+        ASSERT_NE(amp, nullptr);
+        EXPECT_TRUE(keys.insert(char(toupper(amp[1]))).second) << "a second item with that key";
+      }
+    }
+  }
+  char caption[64] = "";
+  GetMenuStringA(Main()->m_hMenuDefault, 32771, caption, sizeof caption, MF_BYCOMMAND);
+  EXPECT_STREQ(caption, "Open &Log File");
+  GetMenuStringA(Main()->m_hMenuDefault, 32772, caption, sizeof caption, MF_BYCOMMAND);
+  EXPECT_STREQ(caption, "Real &Time Logging");
+}
+
 TEST_F(AppTest, HelpAboutAndPrintingWithoutAPrinter) {
-  SetDefaultHome();
-  std::string log = PathOf("arlog.log");
-  WriteFile(log, "<ACTL> one\r\n");
-  SetUsersValue("LogPath", log.c_str());
+  WriteLastUsersLog();
   ASSERT_TRUE(Start());
   Command(32776);
   EXPECT_EQ(app_->boxes,

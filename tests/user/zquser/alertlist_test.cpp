@@ -1,5 +1,5 @@
 // The alert list as a form window of the program over two test servers:
-// its "&Alerts" menu in the main window's menu bar while it is the active
+// its "Alerts" menu in the main window's menu bar while it is the active
 // window (and its commands reaching the list), and an alert on a request
 // opening a modify window on that request at the server the alert names.
 #include <winsock2.h>
@@ -66,7 +66,8 @@ protected:
   }
   // The titles of the main window's menu bar.
   std::vector<std::string> MenuTitles() { return menulisttest::Texts(GetMenu(frame_->m_hWnd)); }
-  HMENU AlertsPopup() { return menulisttest::Popup(GetMenu(frame_->m_hWnd), "&Alerts"); }
+  // Its access key is the l: A opens the form menu's Actions.
+  HMENU AlertsPopup() { return menulisttest::Popup(GetMenu(frame_->m_hWnd), "A&lerts"); }
 
   TestServer second_;
   CUserChildFrame* alerts_ = nullptr;
@@ -85,7 +86,7 @@ TEST_F(AlertListTest, TheAlertsMenuShowsWhileTheAlertListIsActive)
   const std::vector<std::string> titles = MenuTitles();
   ASSERT_GE(titles.size(), 3u);
   // Before the Window menu.
-  EXPECT_EQ(titles[titles.size() - 3], "&Alerts");
+  EXPECT_EQ(titles[titles.size() - 3], "A&lerts");
   EXPECT_EQ(titles[titles.size() - 2], "&Window");
   HMENU alerts = AlertsPopup();
   ASSERT_NE(alerts, nullptr);

@@ -45,6 +45,10 @@ public:
 class CUserChildFrame : public CMDIChildWnd {
   DECLARE_DYNCREATE(CUserChildFrame)
 public:
+  // Merges the alert list's "Alerts" menu into the main window's menu
+  // while this window is the active one (its activation, or the alert
+  // query set up after it).
+  void InstallAlertMenu();
   // Pane numbers and SetPaneState's modes.
   enum { kResultsPane = 0, kDetailsPane = 1 };
   enum { kShow = 0, kHide = 1, kToggle = 2 };
@@ -204,9 +208,8 @@ protected:
   void InstallPaneLayoutMenu();
   void RemovePaneLayoutMenu();
   // The results pane's commands from the main menu (childframeresults.cpp):
-  // the alert list's "&Alerts" menu, merged into the main window's menu
+  // the alert list's "Alerts" menu, merged into the main window's menu
   // while the alert list is active, and Print while the pane is active.
-  void InstallAlertMenu();
   void RemoveAlertMenu();
   BOOL RouteAlertCommand(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info);
   BOOL RoutePrintToResults(UINT id, int code, void* extra);

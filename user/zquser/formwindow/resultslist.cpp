@@ -442,6 +442,17 @@ BOOL CQueryResultsList::PreTranslateMessage(MSG* msg)
   return CExSelListCtrl::PreTranslateMessage(msg);
 }
 
+void CQueryResultsList::ShowContextMenuAtCentre()
+{
+  if (!m_pView)
+    return;
+  RECT rc;
+  GetClientRect(&rc);
+  POINT centre{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+  ::ClientToScreen(m_hWnd, &centre);
+  m_pView->ShowContextMenu(centre);
+}
+
 LRESULT CQueryResultsList::WindowProc(UINT msg, WPARAM wp, LPARAM lp)
 {
   switch (msg) {
@@ -462,15 +473,17 @@ LRESULT CQueryResultsList::WindowProc(UINT msg, WPARAM wp, LPARAM lp)
         break;
       return 0;
     case VK_APPS:
-      if (m_pView) {
-        RECT rc;
-        GetClientRect(&rc);
-        POINT centre{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
-        ::ClientToScreen(m_hWnd, &centre);
-        m_pView->ShowContextMenu(centre);
-      }
+      ShowContextMenuAtCentre();
       break;
     default:
+      return 0;
+    }
+    break;
+  // Shift+F10 is the context-menu key's twin; F10 alone goes on to the
+  // menu bar.
+  case WM_SYSKEYDOWN:
+    if (wp == VK_F10 && GetKeyState(VK_SHIFT) < 0) {
+      ShowContextMenuAtCentre();
       return 0;
     }
     break;

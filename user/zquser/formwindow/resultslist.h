@@ -151,6 +151,8 @@ protected:
   LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override;
 
 private:
+  // The context menu of the selected rows, at the list's centre (keys).
+  void ShowContextMenuAtCentre();
   void OnGetDispInfo(NMLVDISPINFOA* info);
   // The area below the header repaints.
   void InvalidateRows();

@@ -34,6 +34,17 @@ CUserChildFrame* CResultsView::GetChildFrame() const
   return m_hWnd ? dynamic_cast<CUserChildFrame*>(GetParentFrame()) : nullptr;
 }
 
+void CResultsView::SetAlertList(int b)
+{
+  m_bAlertList = b;
+  // The alert query is set up once the window was activated: the menu bar
+  // takes the alert list's menu now.
+  CUserChildFrame* pFrame = GetChildFrame();
+  CMDIFrameWnd* pMain = pFrame ? pFrame->GetMDIFrame() : nullptr;
+  if (b && pMain && pMain->MDIGetActive() == pFrame)
+    pFrame->InstallAlertMenu();
+}
+
 void CResultsView::ApplyPaneMenuStates(HMENU menu)
 {
   CUserChildFrame* pFrame = GetChildFrame();

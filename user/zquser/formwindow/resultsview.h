@@ -112,7 +112,7 @@ public:
   // the first chunk and asks the server to sort by the list's sort column.
   void RepeatSortedSearch();
   int IsAlertList() const override { return m_bAlertList; }
-  void SetAlertList(int b) override { m_bAlertList = b; }
+  void SetAlertList(int b) override;
 
   // The connection to the document's server; null without one.
   CZQServer* GetServer() const;

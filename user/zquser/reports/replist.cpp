@@ -101,10 +101,11 @@ LRESULT CRepList::WindowProc(UINT msg, WPARAM wp, LPARAM lp)
     POINT pt{short(LOWORD(lp)), short(HIWORD(lp))};
     if (lp == LPARAM(-1))
       GetCursorPos(&pt);
-    // The items keep the states given here: the choice is sent on once the
-    // menu has closed, to the window's commands.
-    const UINT id = UINT(::TrackPopupMenu(popup.m_hMenu, TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY,
-                                          pt.x, pt.y, 0, m_hWnd, nullptr));
+    // The items keep the states given here (the list updates no popup of
+    // its own): the choice is sent on once the menu has closed, to the
+    // window's commands.
+    const UINT id = UINT(
+        ::TrackPopupMenu(popup.m_hMenu, TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, pt.x, pt.y, 0, m_hWnd, nullptr));
     popup.Detach();
     if (id)
       OnCmdMsg(id, CN_COMMAND, nullptr, nullptr);
