@@ -300,6 +300,23 @@ std::string Road::CellText(HWND listView, int row, int column) const
   return buffer.Text(kText);
 }
 
+std::string Road::ColumnTitle(HWND listView, int column) const
+{
+  constexpr size_t kText = sizeof(LVCOLUMNA);
+  RemoteBuffer buffer(m_process.dwProcessId, kText + 1024);
+  LVCOLUMNA item{};
+  item.mask = LVCF_TEXT;
+  item.pszText = buffer.Address() + kText;
+  item.cchTextMax = 1024;
+  DWORD_PTR answer = 0;
+  if (!buffer.Write(0, &item, sizeof item) ||
+      !SendMessageTimeoutA(listView, LVM_GETCOLUMNA, WPARAM(column), LPARAM(buffer.Address()), SMTO_NORMAL, 5000,
+                           &answer) ||
+      !answer)
+    return "";
+  return buffer.Text(kText);
+}
+
 int Road::FindRow(HWND listView, int column, const std::string& text) const
 {
   for (int row = 0, rows = RowCount(listView); row < rows; ++row)
