@@ -99,13 +99,28 @@ TEST(AlertRoad, AnAlertOnTheAlertFormIsShownAndListedInTheUserClient)
   // The user client lists the alert form's requests, the new one among
   // them, searched on the form by its whole name.
   HWND rows = road::AlertListRows(user, main, 2);
-  user.Shot("alert-list");
   ASSERT_NE(rows, nullptr) << user.ShownText() << "\n" << user.ServerLog().Text();
   EXPECT_EQ(2, user.RowCount(rows));
-  bool listed = false;
-  for (int column = 0; column < 8 && !listed; ++column)
-    listed = user.FindRow(rows, column, kAlertText) >= 0;
-  EXPECT_TRUE(listed);
+  // The columns are titled by the alert form's labels in its view.
+  static const char* const kTitles[] = {"Status",     "Priority",   "Source",    "Create Date",
+                                        "Alert Text", "Request ID", "Form Name", "Server Name"};
+  for (int column = 0; column < 8; ++column)
+    EXPECT_EQ(kTitles[column], user.ColumnTitle(rows, column)) << "column " << column;
+  // The alert that was there before: its priority, date and text.
+  EXPECT_EQ("1", user.CellText(rows, 0, 1));
+  EXPECT_NE(std::string::npos, user.CellText(rows, 0, 3).find("2023")) << user.CellText(rows, 0, 3);
+  EXPECT_EQ("Desk phone is dead", user.CellText(rows, 0, 4));
+  // The alert just received is the one selected, and the details pane
+  // shows it.
+  const int received = user.FindRow(rows, 4, kAlertText);
+  ASSERT_EQ(1, received);
+  EXPECT_EQ(received, int(SendMessageA(rows, LVM_GETNEXTITEM, WPARAM(-1), LVNI_SELECTED)));
+  HWND details = user.FormView(main);
+  ASSERT_NE(details, nullptr);
+  EXPECT_TRUE(user.WaitForFieldValue(details, 704, kAlertText)) << user.FieldValue(details, 704);
+  // Its server field kept as "@" names the server the alert came from.
+  EXPECT_EQ("localhost", user.FieldValue(details, 703));
+  user.Shot("alert-list");
   const road::ServerLog log = user.ServerLog();
   EXPECT_GE(log.Count("qual Alert Events "), 1) << log.Text();
   EXPECT_EQ(0, log.Count("qual Priority ")) << log.Text();

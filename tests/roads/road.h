@@ -235,6 +235,8 @@ public:
   std::string PaneText(HWND statusBar, int pane) const;
   int RowCount(HWND listView) const;
   std::string CellText(HWND listView, int row, int column) const;
+  // The title of a list view's column as its header shows it.
+  std::string ColumnTitle(HWND listView, int column) const;
   // The first row whose cell shows the text, or -1; the middle of a row's
   // label, in the list's client coordinates (to click it).
   int FindRow(HWND listView, int column, const std::string& text) const;

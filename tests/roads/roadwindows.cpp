@@ -108,6 +108,22 @@ private:
   size_t m_size;
 };
 
+// The text a list view's message writes through an item (LVITEMA,
+// LVCOLUMNA) pointing into the program's memory; "" when unanswered.
+template <class Item>
+std::string AskListText(DWORD pid, HWND listView, UINT message, WPARAM wParam, Item item)
+{
+  constexpr size_t kText = sizeof(Item);
+  RemoteBuffer buffer(pid, kText + 1024);
+  item.pszText = buffer.Address() + kText;
+  item.cchTextMax = 1024;
+  DWORD_PTR answer = 0;
+  if (!buffer.Write(0, &item, sizeof item) ||
+      !SendMessageTimeoutA(listView, message, wParam, LPARAM(buffer.Address()), SMTO_NORMAL, 5000, &answer))
+    return "";
+  return buffer.Text(kText);
+}
+
 // The caret of the window's thread, in the window's client coordinates,
 // when it lies in the window or a window inside it; empty otherwise.
 RECT CaretIn(HWND window)
@@ -286,18 +302,16 @@ int Road::RowCount(HWND listView) const
 
 std::string Road::CellText(HWND listView, int row, int column) const
 {
-  constexpr size_t kText = sizeof(LVITEMA);
-  RemoteBuffer buffer(m_process.dwProcessId, kText + 1024);
   LVITEMA item{};
   item.iSubItem = column;
-  item.pszText = buffer.Address() + kText;
-  item.cchTextMax = 1024;
-  DWORD_PTR answer = 0;
-  if (!buffer.Write(0, &item, sizeof item) ||
-      !SendMessageTimeoutA(listView, LVM_GETITEMTEXTA, WPARAM(row), LPARAM(buffer.Address()), SMTO_NORMAL, 5000,
-                           &answer))
-    return "";
-  return buffer.Text(kText);
+  return AskListText(m_process.dwProcessId, listView, LVM_GETITEMTEXTA, WPARAM(row), item);
+}
+
+std::string Road::ColumnTitle(HWND listView, int column) const
+{
+  LVCOLUMNA item{};
+  item.mask = LVCF_TEXT;
+  return AskListText(m_process.dwProcessId, listView, LVM_GETCOLUMNA, WPARAM(column), item);
 }
 
 int Road::FindRow(HWND listView, int column, const std::string& text) const

@@ -3,6 +3,8 @@
 // names (alerts on the server's own requests, dashboard alerts).
 #pragma once
 
+#include <cstdint>
+
 #include "afxstr.h"
 #include "genstr.h"
 
@@ -12,3 +14,8 @@ struct CAlertForm {
   CGNString actionSource = {};
   CGNString dashboardSource = {};
 };
+
+// The alert form's server field; "@" there is the server the alert is kept
+// on.
+constexpr uint32_t kAlertServerField = 703;
+constexpr char kAlertThisServer[] = "@";

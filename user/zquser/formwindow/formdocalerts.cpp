@@ -17,8 +17,6 @@
 namespace {
 
 constexpr char kAdminOverride[] = "ADMIN_OVERRIDE";
-constexpr ZQInternalId kServerField = 703;
-constexpr char kThisServer[] = "@";
 
 // The alert list's columns: (field id, width).
 const struct {
@@ -133,8 +131,8 @@ bool CMDIFormDoc::QueryAlerts(const std::vector<CAlertForm>& alertForms, const C
       CZQFieldValueList& values = m_values.GetItem(r)->GetValues();
       for (int v = 0; v < values.GetCount(); ++v) {
         CZQValueStruct& value = values.GetItem(v)->GetValue();
-        if (values.GetItem(v)->GetFieldId() == kServerField && value.IsCharOrDiary() &&
-            CGNString(value.GetCharValue()) == kThisServer)
+        if (values.GetItem(v)->GetFieldId() == kAlertServerField && value.IsCharOrDiary() &&
+            CGNString(value.GetCharValue()) == kAlertThisServer)
           value.SetChar(pszServer);
       }
     }

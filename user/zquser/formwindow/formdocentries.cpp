@@ -43,6 +43,18 @@ bool CMDIFormDoc::LoadEntry(const CZQEntryId& id, CZQStatusList& status, int rep
   if (report == 1 && bInteractive && status.GetCount() > 0)
     DisplayStatusList(status);
   m_loadTime = pServer->GetControl()->operationTime;
+  CCSFieldInstance* pAlertServer = m_bMultiServer ? m_pSchema->FindFieldInstance(kAlertServerField) : nullptr;
+  if (pAlertServer && nServer >= 0 && size_t(nServer) < m_alertForms.size()) {
+    CGNString text;
+    pAlertServer->GetValueText(text);
+    if (text == kAlertThisServer) {
+      // As loaded: the name is no change of the user's.
+      CZQValueStruct name;
+      name.SetChar(m_alertForms[size_t(nServer)].server);
+      pAlertServer->SetValue(name);
+      pAlertServer->SetLoadedValue(name);
+    }
+  }
   UpdateAllViews(nullptr, kHintLoaded);
   if (!GetView())
     return false;

@@ -188,6 +188,10 @@ public:
   // false, nothing read, for a text of another form.
   static bool ParseAlertSort(const char* pszValue, int& nColumn, bool& bDescending);
   void ApplyStoredAlertSort();
+  // The alert created last (its create date, field 3), which the list
+  // selects first: a user opens the list for the alert just received; -1
+  // when no alert has a date.
+  int NewestAlertEntry() const;
   // The alert list's own commands: Details, Open (each selected alert
   // opened), the read marks, Open Results (the application's alert list);
   // false for other commands.

@@ -22,7 +22,7 @@ namespace {
 
 constexpr ZQInternalId kReadField = 7;
 // Positions in an alert's values (the alert query's column order).
-constexpr int kSourceValue = 2;
+constexpr int kSourceValue = 2, kCreatedValue = 3;
 constexpr int kRequestIdValue = 5, kFormValue = 6, kServerValue = 7;
 // The server's own process that deletes an alert, and its action index.
 constexpr char kDeleteAlertProcess[] = "*ZorvicDeleteAlert";
@@ -87,6 +87,28 @@ void CResultsView::ApplyStoredAlertSort()
   m_wndList.SetSortColumn(nColumn);
   m_wndList.SetDescending(bDescending ? 1 : 0);
   m_wndList.SortRows();
+}
+
+int CResultsView::NewestAlertEntry() const
+{
+  CMDIFormDoc* pDoc = GetDocument();
+  if (!pDoc)
+    return -1;
+  CZQEntryListFieldValueList& rows = pDoc->GetValues();
+  int nNewest = -1;
+  int32_t newest = 0;
+  for (int n = 0; n < rows.GetCount(); ++n) {
+    CZQFieldValueList& values = rows.GetItem(n)->GetValues();
+    if (kCreatedValue >= values.GetCount())
+      continue;
+    const CZQValueStruct& created = values.GetItem(kCreatedValue)->GetValue();
+    // Of alerts created in the same second, the later one the server lists.
+    if (created.GetDataType() == ZQDATA_TYPE_TIME && (nNewest < 0 || created.GetTimeValue() >= newest)) {
+      nNewest = n;
+      newest = created.GetTimeValue();
+    }
+  }
+  return nNewest;
 }
 
 void CResultsView::GetSelectedEntries(std::vector<int>& entries) const

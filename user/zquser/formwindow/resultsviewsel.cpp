@@ -72,11 +72,14 @@ void CResultsView::ResetChunk()
 void CResultsView::AutoSelect()
 {
   switch (GetAutoSelectMode()) {
-  case 0:
-    SelectOnlyRow(0);
+  case 0: {
+    const int nNewest = m_bAlertList ? m_wndList.RowOfEntry(NewestAlertEntry()) : -1;
+    const int nRow = nNewest >= 0 ? nNewest : 0;
+    SelectOnlyRow(nRow);
     if (m_wndList.GetItemCount() > 0)
-      m_wndList.EnsureVisible(0, FALSE);
+      m_wndList.EnsureVisible(nRow, FALSE);
     break;
+  }
   case 1:
     SelectOnlyRow(-1);
     if (GetDocument() && GetDocument()->GetEntryCount() > 0) {
