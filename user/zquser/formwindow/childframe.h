@@ -12,10 +12,7 @@
 // and the status texts are in childframesearch.cpp; the prompt bar's field
 // help after mouse input in childframeprompt.cpp.
 //
-// Not yet here: the commands whose targets are not built (the form view's
-// Save, Search and mode commands, the results list's commands, the saved
-// searches' manager) and the form view's banner height when fitting the
-// window.
+// Not yet here: the form view's banner height when fitting the window.
 #pragma once
 
 #include "afxbars.h"
