@@ -11,8 +11,9 @@
 
 namespace windowmenusroad {
 
-// An expected item: its caption as the menu holds it ("" a separator), and
-// its state: "e" enabled, "g" greyed, "c" checked, "p" a submenu.
+// An expected item: its caption as the menu holds it ("" a separator, whose
+// state is not compared), and its state: "e" enabled, "g" greyed, "c"
+// checked, "p" a submenu.
 struct Item {
   const char* caption;
   const char* state;
@@ -21,9 +22,14 @@ struct Item {
 std::string Describe(const std::vector<road::MenuItem>& items)
 {
   std::string text;
-  for (const auto& i : items)
-    text += (i.separator ? std::string("---") : i.caption) + (i.enabled ? "" : " [g]") + (i.checked ? " [c]" : "") +
-            (i.submenu ? " [p]" : "") + "\n";
+  for (const auto& i : items) {
+    // A separator's state is the menu's own business (Wine keeps them greyed).
+    if (i.separator) {
+      text += "---\n";
+      continue;
+    }
+    text += i.caption + (i.enabled ? "" : " [g]") + (i.checked ? " [c]" : "") + (i.submenu ? " [p]" : "") + "\n";
+  }
   return text;
 }
 
@@ -31,8 +37,12 @@ std::string Describe(const std::vector<Item>& items)
 {
   std::string text;
   for (const auto& i : items) {
+    if (!*i.caption) {
+      text += "---\n";
+      continue;
+    }
     const std::string state = i.state;
-    text += (*i.caption ? std::string(i.caption) : std::string("---")) +
+    text += std::string(i.caption) +
             (state.find('g') != std::string::npos ? " [g]" : "") + (state.find('c') != std::string::npos ? " [c]" : "") +
             (state.find('p') != std::string::npos ? " [p]" : "") + "\n";
   }
