@@ -3,9 +3,6 @@
 // csworkspace.h).
 #include "csworkspace.h"
 
-#include <algorithm>
-#include <cstdlib>
-
 #include "csadapter.h"
 #include "csmsg.h"
 #include "csrecentrun.h"
@@ -23,14 +20,6 @@ bool HasErrorEntry(CZQStatusList& status)
 }
 
 }  // namespace
-
-int RecentSearchLimit(CUserPreferences* pPreferences)
-{
-  int n = pPreferences ? atoi(pPreferences->SchemasToRemember) : 0;
-  if (n < 1)
-    n = pPreferences ? atoi(pPreferences->SchemasToRemember.GetDefault()) : 5;
-  return std::min(n, 9);
-}
 
 bool CUserWorkspace::LoginToServerList(CZQServerNameList& servers, CZQStatusList& status)
 {

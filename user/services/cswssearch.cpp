@@ -33,6 +33,14 @@ std::map<const CUserWorkspace*, std::set<const CRecentSearch*>> g_run;
 
 }  // namespace
 
+int RecentSearchLimit(CUserPreferences* pPreferences)
+{
+  int n = pPreferences ? atoi(pPreferences->SchemasToRemember) : 0;
+  if (n < 1)
+    n = pPreferences ? atoi(pPreferences->SchemasToRemember.GetDefault()) : 5;
+  return std::min(n, 9);
+}
+
 void MarkRecentSearchRun(const CUserWorkspace& workspace, const CRecentSearch* pEntry)
 {
   g_run[&workspace].insert(pEntry);
