@@ -19,19 +19,6 @@ namespace centralfilesroad {
 // The star the favorite cell shows.
 const char kStar[] = "\xD7";
 
-// Whether the shown page of the object list shows the form starred.
-bool ShowsStarred(road::Road& r, HWND objects, const char* form)
-{
-  for (HWND w = FindWindowExA(objects, nullptr, "#32770", nullptr); w; w = FindWindowExA(objects, w, "#32770", nullptr)) {
-    if (!IsWindowVisible(w))
-      continue;
-    HWND list = r.Child(w, "SysListView32");
-    const int at = list ? r.FindRow(list, 0, form) : -1;
-    return at >= 0 && r.CellText(list, at, 3) == kStar;
-  }
-  return false;
-}
-
 // The central files the server was asked to create: the object name of
 // each ("<proc> value 20030 <name>" of the creates).
 std::vector<std::string> Created(const road::Road& r) { return r.ServerLog().Lines("3 value 20030 "); }
@@ -58,15 +45,7 @@ TEST(CentralFilesRoad, AFavoriteStoredAtExitIsBackOnAFreshProfile)
   HWND objects = nullptr, rows = nullptr;
   int row = road::OpenObjectList(r, "Tickets", &objects, &rows);
   ASSERT_GE(row, 0);
-  // Chosen as a click does; a click on the label of a row already chosen
-  // would start to rename it.
-  DWORD_PTR state = 0;
-  SendMessageTimeoutA(rows, LVM_GETITEMSTATE, WPARAM(row), LVIS_SELECTED, SMTO_NORMAL, 5000, &state);
-  if (!(state & LVIS_SELECTED))
-    r.Click(rows, r.RowPoint(rows, row));
-  r.Settle();
-  r.Key('F', VK_MENU);
-  EXPECT_TRUE(r.WaitFor([&] { return ShowsStarred(r, objects, "Tickets"); })) << "no star after Alt+F";
+  EXPECT_TRUE(road::StarInObjectList(r, rows, "Tickets")) << "no star after Alt+F";
   r.Key(VK_ESCAPE);
   EXPECT_TRUE(r.WaitFor([&] { return !IsWindowVisible(objects); })) << r.ShownText();
   const std::string starred = "5;Tickets;localhost\n";
@@ -171,10 +150,7 @@ TEST(CentralFilesRoad, APreferenceServerTypedInTheLoginDialogKeepsTheFavorites)
   HWND objects = nullptr, rows = nullptr;
   const int row = road::OpenObjectList(r, "Tickets", &objects, &rows);
   ASSERT_GE(row, 0);
-  r.Click(rows, r.RowPoint(rows, row));
-  r.Settle();
-  r.Key('F', VK_MENU);
-  EXPECT_TRUE(r.WaitFor([&] { return ShowsStarred(r, objects, "Tickets"); })) << "no star after Alt+F";
+  EXPECT_TRUE(road::StarInObjectList(r, rows, "Tickets")) << "no star after Alt+F";
   r.Key(VK_ESCAPE);
   EXPECT_TRUE(r.WaitFor([&] { return !IsWindowVisible(objects); })) << r.ShownText();
   ASSERT_TRUE(r.Exit());

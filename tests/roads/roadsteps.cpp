@@ -72,6 +72,20 @@ int OpenObjectList(Road& r, const char* form, HWND* objects, HWND* rows)
   return row;
 }
 
+bool StarInObjectList(Road& r, HWND rows, const char* form)
+{
+  const int row = r.FindRow(rows, 0, form);
+  if (row < 0)
+    return false;
+  DWORD_PTR state = 0;
+  SendMessageTimeoutA(rows, LVM_GETITEMSTATE, WPARAM(row), LVIS_SELECTED, SMTO_NORMAL, 5000, &state);
+  if (!(state & LVIS_SELECTED))
+    r.Click(rows, r.RowPoint(rows, row));
+  r.Settle();
+  r.Key('F', VK_MENU);
+  return r.WaitFor([&] { return r.CellText(rows, r.FindRow(rows, 0, form), 3) == "\xD7"; });
+}
+
 namespace {
 
 // Opens the object list (Ctrl+O), waits for the form's row and opens it:

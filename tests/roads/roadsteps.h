@@ -66,6 +66,9 @@ struct SearchRoad : UserRoad {
 // with the sheet and its list in `objects` and `rows`; -1 (a fault said
 // why, a screenshot kept) when either does not show.
 int OpenObjectList(Road& r, const char* form, HWND* objects, HWND* rows);
+// Chooses the form's row of the object list as a click does and stars it
+// with Alt+F; false when the row does not show its star.
+bool StarInObjectList(Road& r, HWND rows, const char* form);
 // Opens the object list (Ctrl+O), double-clicks the form's row and waits
 // for the form window's view and for the object list to end; null (a
 // fault said why) when no window opened.

@@ -18,22 +18,6 @@ namespace sharedprofileroad {
 
 constexpr unsigned kSummary = 8;
 
-// Chooses the form's row of the object list as a click does and stars it
-// with Alt+F; false when the row does not show its star.
-bool Star(road::Road& r, HWND rows, const char* form)
-{
-  const int row = r.FindRow(rows, 0, form);
-  if (row < 0)
-    return false;
-  DWORD_PTR state = 0;
-  SendMessageTimeoutA(rows, LVM_GETITEMSTATE, WPARAM(row), LVIS_SELECTED, SMTO_NORMAL, 5000, &state);
-  if (!(state & LVIS_SELECTED))
-    r.Click(rows, r.RowPoint(rows, row));
-  r.Settle();
-  r.Key('F', VK_MENU);
-  return r.WaitFor([&] { return r.CellText(rows, r.FindRow(rows, 0, form), 3) == "\xD7"; });
-}
-
 // A point of the main window's title bar, `fromLeft` pixels from its left
 // edge (negative: from its right edge), in its client coordinates.
 POINT TitlePoint(HWND main, int fromLeft)
@@ -89,12 +73,12 @@ TEST(SharedProfileRoad, TwoProgramsOnOneProfileKeepEachOthersChanges)
   ASSERT_GE(road::OpenObjectList(second, "Orders", &secondObjects, &secondRows), 0);
   toFront(first, firstMain, 100);
   ASSERT_GE(road::OpenObjectList(first, "Lines", &firstObjects, &firstRows), 0);
-  ASSERT_TRUE(Star(first, firstRows, "Lines"));
+  ASSERT_TRUE(road::StarInObjectList(first, firstRows, "Lines"));
   first.Key(VK_ESCAPE);
   ASSERT_TRUE(first.WaitFor([&] { return road::FileBytes(favorites) == "5;Lines;localhost\n"; }))
       << road::FileBytes(favorites);
   toFront(second, secondMain, -200);
-  ASSERT_TRUE(Star(second, secondRows, "Orders"));
+  ASSERT_TRUE(road::StarInObjectList(second, secondRows, "Orders"));
   second.Key(VK_ESCAPE);
   EXPECT_TRUE(second.WaitFor([&] { return !IsWindowVisible(secondObjects); }));
   EXPECT_TRUE(second.WaitFor(
@@ -142,7 +126,7 @@ TEST(SharedProfileRoad, AProgramKilledWhileItSavesLeavesTheFileWhole)
   const std::string favorites = r.Home() + "\\joe_fav.dat";
   HWND objects = nullptr, rows = nullptr;
   ASSERT_GE(road::OpenObjectList(r, "Lines", &objects, &rows), 0);
-  ASSERT_TRUE(Star(r, rows, "Lines"));
+  ASSERT_TRUE(road::StarInObjectList(r, rows, "Lines"));
   // Esc closes the list, which saves; the road's own keys would wait for
   // the program to be done with it, so the key goes in bare.
   INPUT escape[2] = {};
