@@ -1,9 +1,15 @@
 // Every popup of zquser's menu bar as a person opens it (Alt and the
 // popup's letter), its items compared with the window's command tables:
 // the caption with its access key and key, and whether the item is enabled
-// or checked in that state of the program. The main window alone, then one
-// form window walked through its modes: search, modify, modify all, submit.
+// or checked in that state of the program, and every item's access key,
+// which no other item of its popup shares unless the command tables give
+// both captions so. The main window alone, then one form window walked
+// through its modes: search, modify, modify all, submit; and a window a
+// macro opens to display requests.
+#include <cctype>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "roadsteps.h"
@@ -43,7 +49,64 @@ std::string Describe(const road::MenuItem& m)
   return "{\"" + caption + "\", '" + StateOf(m) + "'}";
 }
 
-// Opens the popup by its letter, compares its items and closes it with Esc.
+// The caption's access key (the letter after a single "&"), lower case; 0
+// for none.
+char AccessKey(const std::string& caption)
+{
+  for (size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&')
+      continue;
+    if (caption[i + 1] != '&')
+      return char(std::tolower(static_cast<unsigned char>(caption[i + 1])));
+    ++i;
+  }
+  return 0;
+}
+
+// The caption before its key, without trailing blanks.
+std::string Name(const std::string& caption)
+{
+  std::string name = caption.substr(0, caption.find('\t'));
+  while (!name.empty() && name.back() == ' ')
+    name.pop_back();
+  return name;
+}
+
+// Items whose captions, as the command tables give them, share their key.
+bool SharedByTables(const std::string& a, const std::string& b)
+{
+  static const std::pair<const char*, const char*> kShared[] = {
+      {"&Login...", "Object &List..."},       {"&Save", "&Search"},          {"New S&earch", "Cl&ear All"},
+      {"Run &Macro...", "&Macros..."},        {"Sort &Options...", "&Options..."},
+      {"&Contents and Index", "Product Show&case"},
+  };
+  for (const auto& shared : kShared)
+    if ((Name(a) == shared.first && Name(b) == shared.second) || (Name(a) == shared.second && Name(b) == shared.first))
+      return true;
+  return false;
+}
+
+// Every item has an access key, and no other item of the popup has it.
+void CheckAccessKeys(const std::vector<road::MenuItem>& items)
+{
+  std::map<char, std::string> taken;
+  for (const road::MenuItem& m : items) {
+    if (m.separator)
+      continue;
+    const char key = AccessKey(m.caption);
+    EXPECT_NE(0, key) << "no access key: " << m.caption;
+    if (!key)
+      continue;
+    const auto at = taken.find(key);
+    if (at == taken.end())
+      taken[key] = m.caption;
+    else
+      EXPECT_TRUE(SharedByTables(at->second, m.caption)) << at->second << " and " << m.caption << " share " << key;
+  }
+}
+
+// Opens the popup by its letter, compares its items (a popup given no
+// items: their access keys only) and closes it with Esc.
 void CheckPopup(road::Road& r, const Popup& popup)
 {
   SCOPED_TRACE(std::string("Alt+") + popup.letter);
@@ -52,6 +115,14 @@ void CheckPopup(road::Road& r, const Popup& popup)
   std::string shown;
   for (const road::MenuItem& m : items)
     shown += Describe(m) + ",\n";
+  CheckAccessKeys(items);
+  if (popup.items.empty()) {
+    EXPECT_FALSE(items.empty());
+    r.Key(VK_ESCAPE);
+    r.Key(VK_ESCAPE);
+    EXPECT_TRUE(r.WaitFor([&] { return !r.MenuShows(); })) << "the popup stayed open";
+    return;
+  }
   EXPECT_EQ(popup.items.size(), items.size()) << shown;
   for (size_t i = 0; i < items.size() && i < popup.items.size(); ++i) {
     const Item& want = popup.items[i];
@@ -93,13 +164,17 @@ const Popup kTools = {'T',
                        {"", '-'},
                        {"&Options...", 'e'}}};
 
-// Help; a form window adds its application's help. What's This (57669,
-// "&Help Topics") has no context help mode to start yet.
+// The recent lists at the end of File, over Exit.
+const std::vector<Item> kRecentLists = {{"Recent &New Forms", 'p'},    {"Recent &Search Forms", 'p'},
+                                        {"Recent &Requests", 'p'},     {"Recent &Entry Points", 'p'},
+                                        {"", '-'},                     {"E&xit", 'e'}};
+
+// Help; a form window adds its application's help.
 Popup HelpPopup(bool formWindow)
 {
   Popup help = {'H',
                 {{"&Contents and Index\tF1", 'e'},
-                 {"&Help Topics", 'g'},
+                 {"What's &This?\tShift+F1", 'e'},
                  {"", '-'},
                  {"&Product News", 'e'},
                  {"Product Show&case", 'e'},
@@ -108,15 +183,17 @@ Popup HelpPopup(bool formWindow)
                  {"", '-'},
                  {"&About Zorvic User", 'e'}}};
   if (formWindow)
-    help.items.insert(help.items.begin() + 2, {"Help For This &Application", 'e'});
+    help.items.insert(help.items.begin() + 2, {"Help &For This Application", 'e'});
   return help;
 }
+
+constexpr UINT kHelpTopic = 0x835;  // What's This?: -1 while it waits, else its last topic (test hooks)
 
 TEST(MenusRoad, TheMainWindowAloneOffersItsCommands)
 {
   road::UserRoad r(road::Fixture("tickets.fixture"));
   ASSERT_NE(r.main, nullptr);
-  CheckPopups(r, {
+  std::vector<Popup> popups = {
                      {'F',
                       {{"&Login...", 'e'},
                        {"&Account...", 'e'},
@@ -124,8 +201,7 @@ TEST(MenusRoad, TheMainWindowAloneOffersItsCommands)
                        {"&Home\tAlt+Home", 'e'},
                        {"Object &List...\tCtrl+O", 'e'},
                        {"&View Alerts\tCtrl+L", 'e'},
-                       {"", '-'},
-                       {"E&xit", 'e'}}},
+                       {"", '-'}}},
                      {'V', {{"&Toolbar", 'c'}, {"Status &Bar", 'c'}, {"&Macro Bar", 'e'}}},
                      kTools,
                      {'W',
@@ -134,12 +210,46 @@ TEST(MenusRoad, TheMainWindowAloneOffersItsCommands)
                        {"Tile &Vertically", 'g'},
                        {"&Arrange Icons", 'g'}}},
                      HelpPopup(false),
-                 });
+                 };
+  popups[0].items.insert(popups[0].items.end(), kRecentLists.begin(), kRecentLists.end());
+  CheckPopups(r, popups);
   r.Key('F', VK_MENU);
   r.OpenMenuItems();
   r.Shot("file");
   r.Key(VK_ESCAPE);
   r.Key(VK_ESCAPE);
+
+  // What's This? by its key: the next click or menu item asks for its help
+  // (0x10000 + the command) and does nothing else; Esc leaves the mode.
+  // The profile has no help file: the program says so.
+  HWND toolbar = GetDlgItem(r.main, 0xE800);
+  ASSERT_NE(toolbar, nullptr);
+  static const struct {
+    const char* name;
+    UINT command;  // a toolbar button clicked, or a File item by its letter
+    WORD letter;
+  } kAsked[] = {{"Home button", 7502, 0}, {"File > Account...", 7326, 'A'}, {"Esc", 0, 0}};
+  for (const auto& c : kAsked) {
+    SCOPED_TRACE(c.name);
+    r.Key(VK_F1, VK_SHIFT);
+    ASSERT_TRUE(r.WaitFor([&] { return r.Hook(r.main, kHelpTopic).first == -1; })) << "no help mode";
+    if (c.letter) {
+      r.Key('F', VK_MENU);
+      r.OpenMenuItems();
+      r.Key(c.letter);
+    } else if (c.command) {
+      r.Click(toolbar, r.ButtonPoint(toolbar, int(c.command)));
+    } else {
+      r.Key(VK_ESCAPE);
+    }
+    if (c.command) {
+      const road::Box box = r.AnswerBox();
+      EXPECT_EQ("No help available", box.text);
+    }
+    EXPECT_TRUE(r.WaitFor([&] { return r.Hook(r.main, kHelpTopic).first != -1; }));
+    EXPECT_EQ(c.command ? LRESULT(0x10000 + c.command) : 0, r.Hook(r.main, kHelpTopic).first);
+    EXPECT_EQ(nullptr, r.FindWindow("#32770", nullptr)) << r.ShownText();
+  }
   EXPECT_TRUE(r.Exit());
 }
 
@@ -169,7 +279,7 @@ std::vector<Popup> FormPopups(const FormStates& s)
                                            {"Sort &Options...", t[1]},
                                            {"Status &History...\tCtrl+H", t[2]},
                                            {"", '-'}});
-  return {
+  std::vector<Popup> popups = {
       {'F',
        {{"&Login...", 'e'},
         {"&Account...", 'e'},
@@ -178,14 +288,15 @@ std::vector<Popup> FormPopups(const FormStates& s)
         {"Object &List...\tCtrl+O", 'e'},
         {"&View Alerts\tCtrl+L", 'e'},
         {"", '-'},
-        {"Sen&d Form", 'p'},
-        {"Send &Request", 'p'},
-        {"Send Searc&h", 'p'},
+        {"Send &Form", 'p'},
+        {"Send Re&quest", 'p'},
+        {"Sen&d Search", 'p'},
         {"", '-'},
         {"&Print...\tCtrl+P", 'e'},
         {"", '-'},
         {"&Close", 'e'},
-        {"E&xit", 'e'}}},
+        {"", '-'}}},
+      {'E', {}},
       {'V',
        {{"&Next \tCtrl+Page Dn", v[0]},
         {"&Previous \tCtrl+Page Up", v[1]},
@@ -218,14 +329,12 @@ std::vector<Popup> FormPopups(const FormStates& s)
         {"Set to Defa&ults\tCtrl+U", a[8]},
         {"Cl&ear All\tCtrl+E", a[9]},
         {"", '-'},
-        {"Recent &New Forms", 'e'},
-        {"", '-'},
         {"Def&ined Searches", 'p'},
-        {"&My Searches", 'p'},
+        {"M&y Searches", 'p'},
         {"&Recent Searches", 'p'},
-        {"View Def&ined Searches", 'p'},
-        {"View &My Searches", 'p'},
-        {"View &Recent Searches", 'p'},
+        {"View De&fined Searches", 'p'},
+        {"View My Sear&ches", 'p'},
+        {"View Recen&t Searches", 'p'},
         {"Sa&ve Search...", a[10]},
         {"Ma&nage", 'p'}}},
       tools,
@@ -240,6 +349,8 @@ std::vector<Popup> FormPopups(const FormStates& s)
         {"&1 *", 'c'}}},
       HelpPopup(true),
   };
+  popups[0].items.insert(popups[0].items.end(), kRecentLists.begin(), kRecentLists.end());
+  return popups;
 }
 
 constexpr UINT kGetMode = WM_USER + 1061;  // the form view's window mode (test hooks)
@@ -254,7 +365,11 @@ HWND ViewInMode(road::Road& r, HWND main, int mode)
 
 TEST(MenusRoad, TheFormWindowOffersItsCommandsInEachMode)
 {
-  road::SearchRoad r(road::Fixture("commands.fixture"), "Tickets");
+  road::Profile profile;
+  profile.folders.push_back("zqcmds");
+  profile.files.push_back({"zqcmds\\vpn.zqq", "ShowVPN\nSet-schema: Tickets\x01localhost\nQuery: \x01"
+                                               "8=VPN\x01\x02\nDisplay: \nend\nhelp VPN requests\n"});
+  road::SearchRoad r(road::Fixture("commands.fixture"), "Tickets", profile);
   ASSERT_NE(r.view, nullptr);
   HWND main = r.main;
   // A new search window: the form only, nothing typed.
@@ -315,6 +430,24 @@ TEST(MenusRoad, TheFormWindowOffersItsCommandsInEachMode)
     ASSERT_NE(dialog, nullptr) << r.ShownText();
     r.Key(VK_ESCAPE);
     EXPECT_TRUE(r.WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); })) << r.ShownText();
+  }
+
+  // The profile's macro displays the request it finds in a window of its
+  // own: display mode, once the new request's window is closed.
+  ASSERT_TRUE(r.Menu({"File", "Close"}));
+  ASSERT_TRUE(r.WaitFor([&] { return !r.FormView(main); }, road::kWait)) << r.ShownText();
+  r.Key('I', VK_CONTROL);
+  HWND run = r.Window("#32770", "Run Macro");
+  ASSERT_NE(run, nullptr) << r.ShownText();
+  HWND macros = r.Child(run, "ListBox");
+  ASSERT_NE(macros, nullptr);
+  r.Click(macros, POINT{30, 6});
+  r.Key(VK_RETURN);
+  ASSERT_NE(nullptr, ViewInMode(r, main, 3)) << r.ShownText();
+  {
+    SCOPED_TRACE("display");
+    CheckPopups(r, FormPopups({"display", "ggggccgee", "ggg" "ee" "geegg" "g", "eeg", 'g'}));
+    r.Shot("display");
   }
   EXPECT_TRUE(r.Exit());
 }

@@ -152,7 +152,7 @@ TEST_F(SavedSearchTest, SaveSearchListsTheNamesSortedAndRefusesAnEmptyName)
   EXPECT_EQ(Saved(3, &text), "Summary=Print%");
   EXPECT_EQ(text, "'Status' = \"New\"");
   // The main menu's My Searches in the workspace's order, "&" doubled.
-  EXPECT_EQ(Items(ActionsPopup("&My Searches")),
+  EXPECT_EQ(Items(ActionsPopup("M&y Searches")),
             (std::vector<std::string>{"&1 Zeta 27904", "&2 alpha 27905", "&3 Mid 27906", "&4 R&&D printers  27907"}));
 
   // The same name again replaces that search; Cancel saves nothing.
@@ -215,7 +215,7 @@ TEST_F(SavedSearchTest, SavedSearchesRunWithTheBarHiddenAndLoadIntoTheFields)
   AddSaved("Faxes", "Fax%", "'Status' = \"New\"");
   AddSaved("Printers", "Print%", "");
   view_->RebuildSearchMenus(true);
-  ASSERT_EQ(Items(ActionsPopup("&My Searches")), (std::vector<std::string>{"&1 Faxes 27904", "&2 Printers 27905"}));
+  ASSERT_EQ(Items(ActionsPopup("M&y Searches")), (std::vector<std::string>{"&1 Faxes 27904", "&2 Printers 27905"}));
   child_->ShowQueryBar(true);
 
   // Run from My Searches: the bar hidden, holding the search's text.
@@ -283,7 +283,7 @@ TEST_F(SavedSearchTest, RecentSearchesOncePerSearchAndNineAtMost)
   }
   view_->RebuildSearchMenus(true);
   EXPECT_EQ(Items(ActionsPopup("&Recent Searches")).size(), 9u);
-  EXPECT_EQ(Items(ActionsPopup("View &Recent Searches")).size(), 9u);
+  EXPECT_EQ(Items(ActionsPopup("View Recen&t Searches")).size(), 9u);
   EXPECT_EQ(Items(ActionsPopup("&Recent Searches"))[0], "&1 Summary=Q11 27984");
 }
 
@@ -333,8 +333,8 @@ TEST_F(SavedSearchTest, MySearchesDeletesAfterAskingAndEmptiesTheMenus)
   EXPECT_FALSE(deleteEnabled);
   EXPECT_EQ(std::count(app_.boxes.begin(), app_.boxes.end(), "Delete this saved search?"), 4);
   EXPECT_EQ(doc_->GetSavedSearchCount(), 0);
-  EXPECT_EQ(Items(ActionsPopup("&My Searches")), std::vector<std::string>{"~List of locally saved searches 7360"});
-  EXPECT_EQ(Items(ActionsPopup("View &My Searches")), std::vector<std::string>{"~List of locally saved searches 7360"});
+  EXPECT_EQ(Items(ActionsPopup("M&y Searches")), std::vector<std::string>{"~List of locally saved searches 7360"});
+  EXPECT_EQ(Items(ActionsPopup("View My Sear&ches")), std::vector<std::string>{"~List of locally saved searches 7360"});
 }
 
 // With central user files on a preference server, Save Search writes both

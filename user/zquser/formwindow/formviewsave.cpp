@@ -22,6 +22,7 @@
 #include "formhost.h"
 #include "formtext.h"
 #include "qdkadapter.h"
+#include "recentforms.h"
 #include "resultsview.h"
 #include "cappenv.h"
 #include "zfcentlst.h"
@@ -209,6 +210,8 @@ int CMDIFormView::Submit(CZQStatusList& status, CGNString& newId)
       ClearSystemFields();
     pDoc->RunEvent(FormEvent::kLoaded);
   }
+  if (CRecentForms* pRecent = GetRecentForms())
+    pRecent->AddRecentRequest(pSchema->GetSchemaName().GetName(), pDoc->GetServerName().GetName(), newId, title);
   ApplyModeAccess();
   return bPassed ? 1 : 0;
 }
@@ -262,7 +265,15 @@ int CMDIFormView::Modify(CZQStatusList& status)
   pDoc->DisplayEntryAt(pDoc->FindEntryIndex(id), status, bVisible ? 1 : 0, false);
   WaitCursor();
   status.RemoveAll(true);
-  return pDoc->RunEvent(FormEvent::kAfterModify) ? 1 : 0;
+  if (!pDoc->RunEvent(FormEvent::kAfterModify))
+    return 0;
+  if (CRecentForms* pRecent = GetRecentForms()) {
+    CGNString idText, title;
+    id.ToText(idText);
+    GetTitleFieldText(title);
+    pRecent->AddRecentRequest(pSchema->GetSchemaName().GetName(), pDoc->GetServerName().GetName(), idText, title);
+  }
+  return 1;
 }
 
 int CMDIFormView::ModifyAll()

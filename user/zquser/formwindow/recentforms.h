@@ -1,5 +1,5 @@
-// CRecentForms: the user's recently used forms as the form windows add to
-// them. The object list's recent lists keep them and are the one instance
+// CRecentForms: the user's recently used forms and requests as the form
+// windows add to them. The object list's recent lists keep them and are the one instance
 // (CRecentLists), so a form window adds its form without knowing the
 // object list.
 #pragma once
@@ -11,6 +11,10 @@ public:
   // The form at the top of the recent forms of its mode: search, else new
   // request.
   virtual void AddRecentForm(const char* pszForm, const char* pszServer, bool bSearch) = 0;
+  // The request at the top of the recent requests, with its title when
+  // the form has one (empty otherwise).
+  virtual void AddRecentRequest(const char* pszForm, const char* pszServer, const char* pszId,
+                                const char* pszTitle) = 0;
 
 protected:
   ~CRecentForms() = default;

@@ -34,6 +34,7 @@ enum : UINT {
   WM_TEST_LOGIN_DATA = 0x832,
   WM_TEST_SERVER_PORT = 0x833,
   WM_TEST_MENU_ITEMS = 0x834,     // the popup shown now (menutesthook.h)
+  WM_TEST_HELP_TOPIC = 0x835,     // What's This?: -1 while it waits, else its last topic
 };
 
 // What the tool's messages keep besides the workflow's hook. The dialog

@@ -156,6 +156,7 @@ protected:
   LRESULT OnTestLoginData(WPARAM, LPARAM);
   LRESULT OnTestServerPort(WPARAM, LPARAM);
   LRESULT OnTestMenuItems(WPARAM, LPARAM);
+  LRESULT OnTestHelpTopic(WPARAM, LPARAM);
 
   // Commands (usermainframecmds.cpp, usermainframesend.cpp,
   // usermainframehelp.cpp).
@@ -207,6 +208,10 @@ protected:
   void OnHelpContents();
   void OnUpdateHelpContents(CCmdUI* pUI);
   void OnHelpKey();
+  // What's This? (usermainframecontexthelp.cpp).
+  void OnContextHelp();
+  void OnUpdateContextHelp(CCmdUI* pUI);
+  void ShowContextHelp(DWORD topic);
   void OnAppHelpItem(UINT id);
   void OnAppHelp();
   void OnCentralFiles(UINT id);
@@ -261,6 +266,9 @@ private:
   CMacroToolBar m_wndMacroBar;
   std::map<CMDIChildWnd*, UserBar> m_userBars;
   int m_nHelpIdOverride = -1;
+  // What's This? waits for its click; the topic it asked for last.
+  bool m_bContextHelpMode = false;
+  long m_nContextHelpTopic = 0;
   CMDIChildWnd* m_pShownBarOwner = nullptr;
   std::unique_ptr<CTSIDlg> m_pObjectList;
 };

@@ -335,7 +335,8 @@ void CUserMainFrame::OnUpdateRecentItem(CCmdUI* pUI)
   int kind = RecentKindOf(pUI->m_nID);
   bool bForms = kind == CRecentLists::kRecentNewForms || kind == CRecentLists::kRecentSearchForms;
   if (pUI->m_nIndex == 0 || (bForms && pApp->HasCommandLineApplication()))
-    pLists->RefreshRecentMenu(kind, pUI->m_pMenu, pUI->m_nID);
+    // An empty list leaves the menu's own item, greyed.
+    pUI->Enable(pLists->RefreshRecentMenu(kind, pUI->m_pMenu, pUI->m_nID) > 0);
 }
 
 namespace {

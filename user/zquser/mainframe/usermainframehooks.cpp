@@ -157,6 +157,13 @@ LRESULT CUserMainFrame::OnTestMenuItems(WPARAM, LPARAM)
   return WriteTestText(MenuItemsText(menu)) == -2 ? -2 : ::GetMenuItemCount(menu);
 }
 
+LRESULT CUserMainFrame::OnTestHelpTopic(WPARAM, LPARAM)
+{
+  if (!HooksAllowed())
+    return Default();
+  return m_bContextHelpMode ? -1 : m_nContextHelpTopic;
+}
+
 int CUserMainFrame::WaitForTester()
 {
   WorkflowTestHook& hook = WorkflowTestHook::Instance();

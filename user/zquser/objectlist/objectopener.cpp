@@ -83,18 +83,33 @@ bool CObjectOpener::OpenRecentItem(int index, int listKind) {
   const std::vector<CString>& entries = lists->GetRecentList(listKind);
   if (index < 0 || size_t(index) >= entries.size()) return false;
   std::vector<CString> fields = SplitFields(entries[size_t(index)]);
+  if (listKind == CRecentLists::kRecentRequests)
+    return OpenRecentRequest(fields);
   CObjectListItem item(fields[0], fields[1], 0, "", "");
   if (listKind == CRecentLists::kRecentEntryPoints) {
     item.m_label = fields.size() > 2 ? fields[2] : "";
     item.m_kind = fields.size() > 3 ? atoi(fields[3]) : kObjEntryPoint1;
-  } else if (listKind == CRecentLists::kRecentRequests) {
-    item.m_kind = kObjSearchForm;
-    item.m_extra1 = fields.size() > 2 ? fields[2] : "";
   } else {
     item.m_kind = listKind;
     item.m_join = fields.size() > 2 ? atoi(fields[2]) : 0;
   }
   return OpenObject(item, nullptr, nullptr, "") != nullptr;
+}
+
+// A recent request opens as the request itself, ready to modify; a request
+// that is gone says so.
+bool CObjectOpener::OpenRecentRequest(const std::vector<CString>& fields)
+{
+  CAppSessions* pSessions = GetAppSessions();
+  auto* pSession = pSessions ? dynamic_cast<CQDKSession*>(pSessions->GetDefaultSession()) : nullptr;
+  if (!pSession || fields.size() < 3)
+    return false;
+  CZQStatusList status;
+  if (pSession->OpenWindowByType(CGNString(fields[0]), CGNString(fields[1]), CGNString(fields[2]), CGNString(""),
+                                 CGNString(""), true, COpenWindowInfo::kModify, nullptr, status))
+    return true;
+  pSession->ShowStatusList(status, nullptr);
+  return false;
 }
 
 CWnd* CObjectOpener::OpenObjectWindow(CObjectListItem& item, const void*, const void*, const char*, CString& newTitle,

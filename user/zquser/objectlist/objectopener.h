@@ -6,6 +6,8 @@
 // after the application's.
 #pragma once
 
+#include <vector>
+
 #include "afxstr.h"
 #include "appservice.h"
 
@@ -21,13 +23,17 @@ public:
   // new-request or search window of an entry point, 12 the entry point as
   // a guide. The window, or null; nothing happens for an invalid item.
   CWnd* OpenObject(CObjectListItem& item, const void* qbe, const void* extra, const char* text);
-  // Opens entry `index` of the recent list (CRecentLists' kinds); false
-  // when there is none.
+  // Opens entry `index` of the recent list (CRecentLists' kinds): a form
+  // as its list's mode, a request ready to modify, an entry point as it
+  // ran; false when there is none.
   bool OpenRecentItem(int index, int listKind);
   // The window of an item, with the titles of a form's two modes; null when
   // none opened.
   virtual CWnd* OpenObjectWindow(CObjectListItem& item, const void* qbe, const void* extra, const char* text,
                                  CString& newTitle, CString& searchTitle);
+
+private:
+  bool OpenRecentRequest(const std::vector<CString>& fields);
 };
 
 // The application's opener, or a test's stand-in made after it (null when

@@ -3,8 +3,11 @@
 // settings).
 #include "recentlists.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 
 #include "objlistfiles.h"
 #include "objlistitem.h"
@@ -31,8 +34,10 @@ RecentSection SectionOf(int listKind) {
 bool HoldsSeparator(const char* text) { return strchr(text, ';') != nullptr; }
 
 // Puts `value` first in the section, dropping an older entry of the same
-// object (`same` compares by the object's fields) and entries past the limit.
-void PushRecent(const RecentSection& where, const CString& value, size_t identity) {
+// object (the same texts in the fields `identity` names) and entries past
+// the limit.
+void PushRecent(const RecentSection& where, const CString& value, std::initializer_list<size_t> identity)
+{
   int limit = RecentLimit();
   std::vector<CString> entries{value};
   std::vector<CString> fields = SplitFields(value);
@@ -42,8 +47,8 @@ void PushRecent(const RecentSection& where, const CString& value, size_t identit
     CString old = TSIReadSetting(key, "", where.section);
     if (old.IsEmpty()) break;
     std::vector<CString> oldFields = SplitFields(old);
-    bool same = oldFields.size() >= identity;
-    for (size_t f = 0; same && f < identity; ++f) same = oldFields[f] == fields[f];
+    bool same = true;
+    for (size_t f : identity) same = same && f < oldFields.size() && f < fields.size() && oldFields[f] == fields[f];
     if (!same) entries.push_back(old);
   }
   for (size_t i = 0; i < entries.size(); ++i) {
@@ -60,7 +65,9 @@ void CRecentLists::AddRecentForm(const CObjectListItem& item) {
   CString value;
   value.Format("%s;%s;%i;%i;%ld", item.m_name.str().c_str(), item.m_server.str().c_str(), item.m_join, item.m_kind,
                long(time(nullptr)));
-  PushRecent(SectionOf(kRecentNewForms), value, 2);
+  // A form's two lists share the section: its mode (field 4) is part of
+  // what the entry names.
+  PushRecent(SectionOf(kRecentNewForms), value, {0, 1, 3});
   SetRecentReload(kRecentNewForms);
   SetRecentReload(kRecentSearchForms);
 }
@@ -69,11 +76,25 @@ void CRecentLists::AddRecentForm(const char* pszForm, const char* pszServer, boo
   AddRecentForm(CObjectListItem(pszForm, pszServer, bSearch ? kObjSearchForm : kObjNewForm, "", ""));
 }
 
+void CRecentLists::AddRecentRequest(const char* pszForm, const char* pszServer, const char* pszId,
+                                    const char* pszTitle)
+{
+  if (!*pszId || HoldsSeparator(pszForm) || HoldsSeparator(pszServer) || HoldsSeparator(pszId))
+    return;
+  // The title is only shown: a separator in it becomes a comma.
+  std::string title = pszTitle ? pszTitle : "";
+  std::replace(title.begin(), title.end(), ';', ',');
+  CString value;
+  value.Format("%s;%s;%s;%s;%ld", pszForm, pszServer, pszId, title.c_str(), long(time(nullptr)));
+  PushRecent(SectionOf(kRecentRequests), value, {0, 1, 2});
+  SetRecentReload(kRecentRequests);
+}
+
 void CRecentLists::AddRecentEntryPoint(const char* name, const char* server, const char* label, int kind) {
   if (HoldsSeparator(name) || HoldsSeparator(server) || HoldsSeparator(label)) return;
   CString value;
   value.Format("%s;%s;%s;%i;%ld", name, server, label, kind, long(time(nullptr)));
-  PushRecent(SectionOf(kRecentEntryPoints), value, 2);
+  PushRecent(SectionOf(kRecentEntryPoints), value, {0, 1});
   SetRecentReload(kRecentEntryPoints);
 }
 
@@ -96,21 +117,62 @@ const std::vector<CString>& CRecentLists::GetRecentList(int listKind) {
     list.entries.push_back(value);
   }
   list.reload = false;
-  list.menuStale = true;
   return list.entries;
 }
 
-void CRecentLists::RefreshRecentMenu(int listKind, HMENU menu, UINT firstId) {
+namespace {
+
+// A name as menu text: an ampersand stays one.
+std::string MenuText(const CString& text)
+{
+  std::string out;
+  for (const char* p = text; *p; ++p)
+    out += *p == '&' ? std::string("&&") : std::string(1, *p);
+  return out;
+}
+
+// The item of entry `i`: its number (the access key up to 9), then what
+// the entry names and its server.
+CString RecentItemText(int listKind, size_t i, const std::vector<CString>& fields)
+{
+  CString number;
+  number.Format(i < 9 ? "&%i " : "%i ", int(i + 1));
+  std::string what = MenuText(fields[0]);
+  if (listKind == CRecentLists::kRecentRequests && fields.size() > 2) {
+    what += " " + MenuText(fields[2]);
+    if (fields.size() > 3 && !fields[3].IsEmpty())
+      what += " - " + MenuText(fields[3]);
+  } else if (listKind == CRecentLists::kRecentEntryPoints && fields.size() > 2 && !fields[2].IsEmpty()) {
+    what = MenuText(fields[2]);
+  }
+  CString text;
+  text.Format("%s%s (%s)", static_cast<const char*>(number), what.c_str(), MenuText(fields[1]).c_str());
+  return text;
+}
+
+}  // namespace
+
+size_t CRecentLists::RefreshRecentMenu(int listKind, HMENU menu, UINT firstId)
+{
   const std::vector<CString>& entries = GetRecentList(listKind);
-  RecentList& list = m_recent[RecentSlot(listKind)];
-  if (!list.menuStale || !menu) return;
-  for (UINT id = firstId; DeleteMenu(menu, id, MF_BYCOMMAND); ++id) {
+  if (!menu)
+    return entries.size();
+  std::vector<CString> texts;
+  for (size_t i = 0; i < entries.size(); ++i)
+    texts.push_back(RecentItemText(listKind, i, SplitFields(entries[i])));
+  // Each window's menu is loaded anew: it is rebuilt when it shows other
+  // items than the list's.
+  bool shown = GetMenuItemID(menu, GetMenuItemCount(menu) - 1) == firstId + UINT(texts.size()) - 1 || texts.empty();
+  for (size_t i = 0; shown && i < texts.size(); ++i) {
+    char text[512] = "";
+    GetMenuStringA(menu, firstId + UINT(i), text, sizeof text, MF_BYCOMMAND);
+    shown = texts[i] == text;
   }
-  for (size_t i = 0; i < entries.size(); ++i) {
-    std::vector<CString> fields = SplitFields(entries[i]);
-    CString text;
-    text.Format("&%i %s (%s)", int(i + 1), fields[0].str().c_str(), fields[1].str().c_str());
-    AppendMenuA(menu, MF_STRING, firstId + UINT(i), text);
+  if (shown && !texts.empty())
+    return entries.size();
+  for (UINT id = firstId + (texts.empty() ? 1 : 0); DeleteMenu(menu, id, MF_BYCOMMAND); ++id) {
   }
-  list.menuStale = false;
+  for (size_t i = 0; i < texts.size(); ++i)
+    AppendMenuA(menu, MF_STRING, firstId + UINT(i), texts[i]);
+  return entries.size();
 }

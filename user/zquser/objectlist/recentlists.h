@@ -26,13 +26,15 @@ public:
   // The form at the top of "Recent Forms" (an entry already there moves up).
   void AddRecentForm(const CObjectListItem& item);
   void AddRecentForm(const char* pszForm, const char* pszServer, bool bSearch) override;
+  void AddRecentRequest(const char* pszForm, const char* pszServer, const char* pszId, const char* pszTitle) override;
   void AddRecentEntryPoint(const char* name, const char* server, const char* label, int kind);
   // The entries of a recent list, newest first, read again when its reload
   // flag is set; entries holding too few fields are skipped.
   const std::vector<CString>& GetRecentList(int listKind);
   // Replaces the items from `firstId` on in `menu` by the list's entries
-  // when the list changed since the last refresh.
-  void RefreshRecentMenu(int listKind, HMENU menu, UINT firstId);
+  // when the menu does not show them yet. An empty list keeps the item
+  // `firstId` as it is, for the caller to grey; answers the entry count.
+  size_t RefreshRecentMenu(int listKind, HMENU menu, UINT firstId);
   // The list is read again from the preference set next time.
   void SetRecentReload(int listKind) { m_recent[RecentSlot(listKind)].reload = true; }
   // Object lists whose items must be loaded again (five kinds of lists).
@@ -50,7 +52,6 @@ private:
   struct RecentList {
     std::vector<CString> entries;
     bool reload = true;
-    bool menuStale = true;
   };
   static int RecentSlot(int listKind) { return listKind == kRecentEntryPoints ? 3 : listKind == kRecentRequests ? 2 : listKind == kRecentSearchForms ? 1 : 0; }
   RecentList m_recent[4];
