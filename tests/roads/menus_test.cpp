@@ -446,7 +446,7 @@ TEST(MenusRoad, TheFormWindowOffersItsCommandsInEachMode)
   ASSERT_NE(nullptr, ViewInMode(r, main, 3)) << r.ShownText();
   {
     SCOPED_TRACE("display");
-    CheckPopups(r, FormPopups({"display", "ggggccgee", "ggg" "ee" "geegg" "g", "eeg", 'g'}));
+    CheckPopups(r, FormPopups({"display", "ggggCeggg", "ggg" "ee" "ggggg" "g", "ggg", 'g'}));
     r.Shot("display");
   }
   EXPECT_TRUE(r.Exit());
