@@ -141,11 +141,11 @@ TEST(WindowMenusRoad, FormWindowPanes)
   ExpectMenu(r, "header right click",
              {{"&Reset", "e"}, {"Sort &Ascending", "e"}, {"Sort &Descending", "e"}, {"&Hide Results", "e"}});
 
-  // What's This? stays greyed: the program has no context help mode.
+  // What's This? is offered: it starts the context help mode.
   const std::vector<RECT> boxes = road::Road::Boxes(r.view);
   ASSERT_FALSE(boxes.empty());
   RightClick(r, r.view, POINT{(boxes[0].left + boxes[0].right) / 2, (boxes[0].top + boxes[0].bottom) / 2});
-  ExpectMenu(r, "field right click", {{"Copy &All", "e"}, {"", "g"}, {"&What's This?", "g"}});
+  ExpectMenu(r, "field right click", {{"Copy &All", "e"}, {"", "g"}, {"&What's This?", "e"}});
   RECT rc;
   GetClientRect(r.view, &rc);
   RightClick(r, r.view, POINT{rc.right - 10, rc.bottom - 10});
@@ -169,7 +169,7 @@ TEST(WindowMenusRoad, FormWindowPanes)
               {"", "g"},
               {"&Hide Detail Pane", "c"},
               {"", "g"},
-              {"What's &This?", "g"}});
+              {"What's &This?", "e"}});
 
   // Tools > Reporting... on the search's requests: the report window,
   // its temporary style current and unchanged, so that only New and
