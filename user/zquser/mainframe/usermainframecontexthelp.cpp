@@ -1,7 +1,7 @@
 // What's This? (Shift+F1, the Help menu and the toolbar's last button):
 // the cursor becomes the help cursor until the next click or chosen menu
 // item, whose help opens instead of the item running; Esc, a right click
-// or the program losing the capture to another window leave the mode.
+// or the capture taken by another window (a menu's aside) leave the mode.
 // Topics: a window's WM_HELPHITTEST answer (the toolbar's 0x10000 + the
 // button's command), a menu command's 0x10000 + id (or the special item's
 // string, as its status text tells), a control's topic of the popup help
@@ -48,10 +48,17 @@ void CUserMainFrame::OnContextHelp()
   const HCURSOR help = ::LoadCursor(nullptr, IDC_HELP);
   DWORD topic = 0;
   bool bDone = false;
+  // A menu opened from the mode takes the capture while it is tracked; it
+  // comes back here afterwards. Lost any other way, it ends the mode.
+  bool bMenuOpened = true;
   MSG msg;
   while (!bDone) {
-    if (::GetCapture() != m_hWnd)
+    if (::GetCapture() != m_hWnd) {
+      if (!bMenuOpened)
+        break;
       ::SetCapture(m_hWnd);
+    }
+    bMenuOpened = false;
     ::SetCursor(help);
     if (::GetMessageA(&msg, nullptr, 0, 0) <= 0) {
       // WM_QUIT ends the program: it goes back to the main loop.
@@ -74,6 +81,7 @@ void CUserMainFrame::OnContextHelp()
       // The menu bar opens as usual: the item chosen there is asked about.
       if (::SendMessageA(m_hWnd, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y)) == HTMENU) {
         ::ReleaseCapture();
+        bMenuOpened = true;
         ::SendMessageA(m_hWnd, WM_NCLBUTTONDOWN, HTMENU, MAKELPARAM(screen.x, screen.y));
         break;
       }
@@ -99,6 +107,14 @@ void CUserMainFrame::OnContextHelp()
         bDone = true;
         break;
       }
+      ::DispatchMessageA(&msg);
+      break;
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+    case WM_SYSCHAR:
+      // Alt and a letter open the menu bar.
+      bMenuOpened = true;
+      ::TranslateMessage(&msg);
       ::DispatchMessageA(&msg);
       break;
     default:
