@@ -121,6 +121,8 @@
 #define IDS_LOGIN_CONNECTION_FAILED 9816
 #define IDS_LOGIN_CANCELLED 9817
 #define IDS_LOGIN_TOO_LONG 9818
+// The item a recent list shows while it is empty.
+#define IDS_USER_RECENT_EMPTY 5641
 
 // The dialog form's frame: document template and icon, accelerators and
 // caption.

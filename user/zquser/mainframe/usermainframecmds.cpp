@@ -334,9 +334,17 @@ void CUserMainFrame::OnUpdateRecentItem(CCmdUI* pUI)
     return;
   int kind = RecentKindOf(pUI->m_nID);
   bool bForms = kind == CRecentLists::kRecentNewForms || kind == CRecentLists::kRecentSearchForms;
-  if (pUI->m_nIndex == 0 || (bForms && pApp->HasCommandLineApplication()))
-    // An empty list leaves the menu's own item, greyed.
-    pUI->Enable(pLists->RefreshRecentMenu(kind, pUI->m_pMenu, pUI->m_nID) > 0);
+  if (pUI->m_nIndex != 0 && !(bForms && pApp->HasCommandLineApplication()))
+    return;
+  const bool bEntries = pLists->RefreshRecentMenu(kind, pUI->m_pMenu, pUI->m_nID) > 0;
+  // An empty list (another user's after a login, say) shows one greyed
+  // item saying so.
+  if (!bEntries) {
+    CString empty;
+    empty.LoadString(IDS_USER_RECENT_EMPTY);
+    pUI->SetText(empty);
+  }
+  pUI->Enable(bEntries);
 }
 
 namespace {
