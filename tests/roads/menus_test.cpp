@@ -220,34 +220,44 @@ TEST(MenusRoad, TheMainWindowAloneOffersItsCommands)
   r.Key(VK_ESCAPE);
 
   // What's This? by its key: the next click or menu item asks for its help
-  // (0x10000 + the command) and does nothing else; Esc leaves the mode.
-  // The profile has no help file: the program says so.
+  // and does nothing else: a button or item its command's topic (0x10000 +
+  // the command), a window without a topic of its own the main window's
+  // (0x10000 + 5000). Esc leaves the mode. The profile has no help file:
+  // the program says so.
   HWND toolbar = GetDlgItem(r.main, 0xE800);
-  ASSERT_NE(toolbar, nullptr);
+  HWND statusBar = GetDlgItem(r.main, 0xE801);
+  ASSERT_TRUE(toolbar && statusBar);
   static const struct {
     const char* name;
-    UINT command;  // a toolbar button clicked, or a File item by its letter
-    WORD letter;
-  } kAsked[] = {{"Home button", 7502, 0}, {"File > Account...", 7326, 'A'}, {"Esc", 0, 0}};
+    UINT button;  // a toolbar button clicked, or
+    WORD letter;  // a File item chosen by its letter, or
+    bool bStatusBar;  // the status bar clicked; none of them: Esc
+    LRESULT topic;
+  } kAsked[] = {{"Home button", 7502, 0, false, 0x10000 + 7502},
+                {"File > Account...", 0, 'A', false, 0x10000 + 7326},
+                {"status bar", 0, 0, true, 0x10000 + 5000},
+                {"Esc", 0, 0, false, 0}};
   for (const auto& c : kAsked) {
     SCOPED_TRACE(c.name);
     r.Key(VK_F1, VK_SHIFT);
     ASSERT_TRUE(r.WaitFor([&] { return r.Hook(r.main, kHelpTopic).first == -1; })) << "no help mode";
-    if (c.letter) {
+    if (c.button) {
+      r.Click(toolbar, r.ButtonPoint(toolbar, int(c.button)));
+    } else if (c.letter) {
       r.Key('F', VK_MENU);
       r.OpenMenuItems();
       r.Key(c.letter);
-    } else if (c.command) {
-      r.Click(toolbar, r.ButtonPoint(toolbar, int(c.command)));
+    } else if (c.bStatusBar) {
+      r.Click(statusBar);
     } else {
       r.Key(VK_ESCAPE);
     }
-    if (c.command) {
+    if (c.topic) {
       const road::Box box = r.AnswerBox();
       EXPECT_EQ("No help available", box.text);
     }
     EXPECT_TRUE(r.WaitFor([&] { return r.Hook(r.main, kHelpTopic).first != -1; }));
-    EXPECT_EQ(c.command ? LRESULT(0x10000 + c.command) : 0, r.Hook(r.main, kHelpTopic).first);
+    EXPECT_EQ(c.topic, r.Hook(r.main, kHelpTopic).first);
     EXPECT_EQ(nullptr, r.FindWindow("#32770", nullptr)) << r.ShownText();
   }
   EXPECT_TRUE(r.Exit());
