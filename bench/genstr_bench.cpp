@@ -72,7 +72,7 @@ int main()
   std::string needleText = "needle!";
   std::string hay = text + needleText;
   CGNString gnHay(hay.c_str());
-  Report("find, first call (builds wide copy)", TimeRuns([&] {
+  Report("find, first call on a new copy", TimeRuns([&] {
            CGNString s(gnHay);
            g_sink = size_t(s.Find("needle!"));
          }),
@@ -80,8 +80,7 @@ int main()
            std::string s(hay);
            g_sink = s.find("needle!");
          }));
-  gnHay.Find("x");
-  Report("find x20, wide copy cached", TimeRuns([&] {
+  Report("find x20 on one text", TimeRuns([&] {
            for (int i = 0; i < 20; ++i)
              g_sink = size_t(gnHay.Find("needle!"));
          }),

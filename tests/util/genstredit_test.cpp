@@ -158,6 +158,32 @@ TEST(GenStrFind, FindAndSets)
   }
 }
 
+// Character indexes whether or not the text was widened before the search:
+// single-byte code pages search the bytes, others the wide copy.
+TEST(GenStrFind, CharacterIndexesInEachCodePage)
+{
+  static const struct {
+    const char* locale;
+    const char* text;
+    const char* needle;
+    int start, found;
+  } kCases[] = {
+      {".1252", "caf\xe9 cr\xe8me", "cr\xe8me", 0, 5}, {".1252", "\xe9t\xe9", "\xe9", 1, 2},
+      {".1252", "abc", "", 1, 1},  {".1252", "abc", "c", 3, -1},
+      {".932", "\x82\xa2" "a\x82\xa2" "a", "a", 2, 3}, {".932", "\x95\x5c\\", "\\", 0, 1},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.locale) + " \"" + c.text + "\" find \"" + c.needle + "\"");
+    ASSERT_NE(setlocale(LC_ALL, c.locale), nullptr);
+    CGNString bytesOnly(c.text);
+    EXPECT_EQ(bytesOnly.Find(c.needle, c.start), c.found);
+    CGNString widened(c.text);
+    widened.FindFirstOf(CGNString("x"));
+    EXPECT_EQ(widened.Find(c.needle, c.start), c.found);
+  }
+  setlocale(LC_ALL, "C");
+}
+
 TEST(GenStrEdit, Replace)
 {
   static const struct {

@@ -1,4 +1,4 @@
-// CGNString searching on the wide copy; results are character indexes.
+// CGNString searching; results are character indexes.
 #include "genstr.h"
 
 #include <cstdlib>
@@ -7,6 +7,15 @@
 
 int CGNString::Find(const CGNString& str, int nStart) const
 {
+  // In a single-byte code page a character index is a byte index, so a text
+  // not yet widened is searched in its bytes rather than widened whole first.
+  if (MB_CUR_MAX == 1 && !m_pwzBuffer && !str.m_pwzBuffer) {
+    if (nStart < 0 || unsigned(nStart) >= m_nLength)
+      return -1;
+    size_t nHit = std::string_view(m_pBuffer, m_nLength).find(std::string_view(str.m_pBuffer, str.m_nLength),
+                                                              size_t(nStart));
+    return nHit == std::string_view::npos ? -1 : int(nHit);
+  }
   EnsureWz();
   str.EnsureWz();
   if (!m_pwzBuffer || !str.m_pwzBuffer || nStart < 0 || unsigned(nStart) >= m_nWzLength)
