@@ -72,16 +72,6 @@ BOOL CMDIQueryReportWnd::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLER
   return CMDIChildWnd::OnCmdMsg(id, code, extra, info);
 }
 
-BOOL CMDIQueryReportWnd::PreTranslateMessage(MSG* msg)
-{
-  static HACCEL s_keys = ::LoadAcceleratorsA(AfxFindResourceHandle(MAKEINTRESOURCEA(IDR_REPORT_KEYS), RT_ACCELERATOR),
-                                             MAKEINTRESOURCEA(IDR_REPORT_KEYS));
-  if (s_keys && msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST &&
-      ::TranslateAcceleratorA(m_hWnd, s_keys, msg))
-    return TRUE;
-  return CMDIChildWnd::PreTranslateMessage(msg);
-}
-
 void CMDIQueryReportWnd::OnClose()
 {
   auto* pList = dynamic_cast<CRepList*>(m_pCommandTarget);
