@@ -169,7 +169,7 @@ TEST(ReportMenusRoad, EveryCommandOfTheReportWindowAndTheScreenReportIsWithinRea
   DeleteFileA(testprinter::OutputPath().c_str());
 
   // The temporary style, unchanged: only New and Properties act on it.
-  const std::string windows = std::string(kWindowItems) + "---\n&1 Tickets (localhost)\n&2 " + kReportTitle + " [c]\n";
+  const std::string windows = std::string(kWindowItems) + "---\n&1 Tickets (Modify)\n&2 " + kReportTitle + " [c]\n";
   ExpectPopup(r, 'F', "P&rint...\tCtrl+P [g]\n---\n&Close\nE&xit\n");
   ExpectPopup(r, 'E', kEditItems);
   r.Key('R', VK_MENU);
@@ -194,7 +194,11 @@ TEST(ReportMenusRoad, EveryCommandOfTheReportWindowAndTheScreenReportIsWithinRea
     SCOPED_TRACE(k.what);
     r.Key(k.vk, k.modifier);
     r.Settle(300);
-    EXPECT_FALSE(WindowBesideMainShows(r, main)) << r.ShownText();
+    if (WindowBesideMainShows(r, main)) {
+      ADD_FAILURE() << r.ShownText();
+      r.Key(VK_ESCAPE);
+      r.Settle(500);
+    }
     EXPECT_EQ(kReportTitle, road::Road::Text(road::ActiveMdiChild(main)));
   }
   EXPECT_TRUE(testprinter::Output().empty());
@@ -289,7 +293,7 @@ TEST(ReportMenusRoad, EveryCommandOfTheReportWindowAndTheScreenReportIsWithinRea
   r.Shot("screen-report");
   ExpectPopup(r, 'F', "P&rint...\tCtrl+P\n&Print\tAlt+P\n---\n&Close\nE&xit\n");
   ExpectPopup(r, 'E', kEditItems);
-  ExpectPopup(r, 'W', std::string(kWindowItems) + "---\n&1 Tickets (localhost)\n&2 " + kReportTitle + "\n&3 " +
+  ExpectPopup(r, 'W', std::string(kWindowItems) + "---\n&1 Tickets (Modify)\n&2 " + kReportTitle + "\n&3 " +
                           kScreenTitle + " [c]\n");
   ExpectPopup(r, 'H', kHelpItems);
   const struct {

@@ -526,6 +526,7 @@
 #define IDS_MSG_CANNOT_WRITE_FILE 1409
 #define IDS_MSG_INVALID_DIRECTORY 1972
 #define IDS_MSG_BAD_STYLE_NAME 26160
+#define IDR_REPORT_KEYS 26161
 
 // The screen report window: its menu and keys, the report's print command
 // and its texts. The title and the font face share their string blocks

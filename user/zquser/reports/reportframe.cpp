@@ -44,6 +44,11 @@ BOOL CMDIQueryReportWnd::OnCreateClient(LPCREATESTRUCTA, CCreateContext* context
   CWnd* pList = m_splitter.GetPane(0, 0);
   pList->SetWindowText(title);
   m_pCommandTarget = pList;
+  // The template's number names another window's keys: the frame takes its
+  // own table, which the main window translates while this one is active.
+  static const HACCEL s_keys = ::LoadAcceleratorsA(
+      AfxFindResourceHandle(MAKEINTRESOURCEA(IDR_REPORT_KEYS), RT_ACCELERATOR), MAKEINTRESOURCEA(IDR_REPORT_KEYS));
+  m_hAccelTable = s_keys;
   PostMessage(kMsgMinimumSize, kMinimumWidth, kMinimumHeight);
   SetActiveView(static_cast<CView*>(pList), FALSE);
   return TRUE;

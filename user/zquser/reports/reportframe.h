@@ -4,8 +4,8 @@
 // commands stay disabled while it is active, and it opens at least 640 by
 // 410. Closing it lets the list ask about a changed style first. While it
 // is active the main window shows the report toolbar and translates the
-// window's own keys (the template's table) in place of its own; its
-// activation and deactivation repaint the panes' banners.
+// window's own keys in place of its own; its activation and deactivation
+// repaint the panes' banners.
 #pragma once
 
 #include "afxmdi.h"
