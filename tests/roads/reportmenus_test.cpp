@@ -73,10 +73,14 @@ std::string ReportItems(const char* s, const char* a, const char* d, const char*
          "\n&Print\tAlt+P" + g + "\n&Export To [p]\n---\nP&roperties\tEnter\n";
 }
 
-// Whether the toolbar's button of the command is enabled.
-bool ButtonEnabled(HWND toolbar, int command)
+// The states of the report commands' buttons, Properties, Save, Print and
+// Preview in order: "e" enabled, "g" greyed.
+std::string ReportButtons(HWND toolbar)
 {
-  return (SendMessageA(toolbar, TB_GETSTATE, WPARAM(command), 0) & TBSTATE_ENABLED) != 0;
+  std::string states;
+  for (int command : {kProperties, kSave, kPrint, kPreview})
+    states += SendMessageA(toolbar, TB_GETSTATE, WPARAM(command), 0) & TBSTATE_ENABLED ? "e" : "g";
+  return states;
 }
 
 // The text of the program's tooltip once it shows `text` (or what it shows
@@ -202,12 +206,7 @@ TEST(ReportMenusRoad, EveryCommandOfTheReportWindowAndTheScreenReportIsWithinRea
     EXPECT_EQ(kReportTitle, road::Road::Text(road::ActiveMdiChild(main)));
   }
   EXPECT_TRUE(testprinter::Output().empty());
-  const struct {
-    int command;
-    bool bEnabled;
-  } kIdleButtons[] = {{kProperties, true}, {kSave, false}, {kPrint, false}, {kPreview, false}};
-  for (const auto& b : kIdleButtons)
-    EXPECT_EQ(b.bEnabled, ButtonEnabled(toolbar, b.command)) << b.command;
+  EXPECT_EQ("eggg", ReportButtons(toolbar));
 
   // Ctrl+Enter opens the style's properties as Enter does; Enter's sheet
   // gets every field (Add All) and OK, which changes the style.
@@ -236,9 +235,9 @@ TEST(ReportMenusRoad, EveryCommandOfTheReportWindowAndTheScreenReportIsWithinRea
       {kPrint, "Print", "Print the report"},
       {kPreview, "Preview", "Show the report on the screen"},
   };
+  EXPECT_EQ("eeee", ReportButtons(toolbar));
   for (const auto& b : kButtons) {
     SCOPED_TRACE(b.tip);
-    EXPECT_TRUE(ButtonEnabled(toolbar, b.command));
     road::Hover(r, toolbar, r.ButtonPoint(toolbar, b.command));
     EXPECT_EQ(b.tip, TipShown(r, b.tip));
     EXPECT_TRUE(road::Road::WaitFor([&] { return r.PaneText(status, 0) == b.prompt; })) << r.PaneText(status, 0);
@@ -296,12 +295,7 @@ TEST(ReportMenusRoad, EveryCommandOfTheReportWindowAndTheScreenReportIsWithinRea
   ExpectPopup(r, 'W', std::string(kWindowItems) + "---\n&1 Tickets (Modify)\n&2 " + kReportTitle + "\n&3 " +
                           kScreenTitle + " [c]\n");
   ExpectPopup(r, 'H', kHelpItems);
-  const struct {
-    int command;
-    bool bEnabled;
-  } kScreenButtons[] = {{kProperties, false}, {kSave, false}, {kPrint, true}, {kPreview, false}};
-  for (const auto& b : kScreenButtons)
-    EXPECT_EQ(b.bEnabled, ButtonEnabled(toolbar, b.command)) << b.command;
+  EXPECT_EQ("ggeg", ReportButtons(toolbar));
   road::Hover(r, toolbar, r.ButtonPoint(toolbar, kPrint));
   EXPECT_EQ("Print", TipShown(r, "Print"));
   r.Key('O', VK_CONTROL);
