@@ -8,6 +8,8 @@
 // file written or gone, the printer's file), and the main window's keys
 // that the table lacks do nothing there; each report toolbar button shows
 // its tip and its prompt, and is enabled by the same rules as its item.
+// reportmenus_tip.png and reportmenus_screen.png beside this file are the
+// road's screenshots of a tip and of the screen report.
 #include <string.h>
 
 #include <string>
