@@ -100,6 +100,16 @@ void CControlBar::GetBarInfo(CControlBarInfo* info) {
   info->m_pointPos = CPoint(pt);
 }
 
+void CControlBar::SetBarStyle(DWORD style) {
+  m_dwStyle = style;
+  // The control makes its tip window at the next mouse move once it has the
+  // style, with a tool for each button.
+  if ((style & CBRS_TOOLTIPS) && m_hWnd && IsKindOf(RUNTIME_CLASS(CToolBar))) {
+    const LRESULT controlStyle = SendMessage(TB_GETSTYLE);
+    if (!(controlStyle & TBSTYLE_TOOLTIPS)) SendMessage(TB_SETSTYLE, 0, controlStyle | TBSTYLE_TOOLTIPS);
+  }
+}
+
 BOOL CToolBar::CreateEx(CWnd* parent, DWORD ctrl_style, DWORD style, UINT id) {
   RECT rc{0, 0, 0, 0};
   if (!CWnd::CreateEx(0, TOOLBARCLASSNAMEA, nullptr, style | ctrl_style | CCS_TOP | CCS_NODIVIDER, rc, parent, id))

@@ -64,7 +64,8 @@ class AFX_API CControlBar : public CWnd {
   // Shown as far as the bar itself goes (its frame may still be hidden).
   BOOL IsVisible() const { return (GetStyle() & WS_VISIBLE) != 0; }
   DWORD GetBarStyle() const { return m_dwStyle; }
-  void SetBarStyle(DWORD style) { m_dwStyle = style; }
+  // A toolbar given CBRS_TOOLTIPS after its creation shows its tips too.
+  void SetBarStyle(DWORD style);
   // The sides (CBRS_ALIGN_*) the frame may dock this bar at.
   void EnableDocking(DWORD sides) { m_dwDockStyle = sides & CBRS_ALIGN_ANY; }
   DWORD GetDockStyle() const { return m_dwDockStyle; }

@@ -180,6 +180,11 @@ void CMDIChildWnd::OnMDIActivate(BOOL activate, HWND activated, HWND) {
 
 void CMDIChildWnd::OnUpdateFrameTitle(BOOL add_to_title) {
   CDocument* doc = GetActiveDocument();
-  SetWindowText(add_to_title && doc ? doc->GetTitle() : m_strTitle);
+  const CString title = add_to_title && doc ? doc->GetTitle() : m_strTitle;
+  if (GetWindowText() != title) {
+    SetWindowText(title);
+    // The Window popup names the children as they were when it was filled.
+    ::SendMessageA(::GetParent(m_hWnd), WM_MDIREFRESHMENU, 0, 0);
+  }
   if (CMDIFrameWnd* frame = GetMDIFrame()) frame->OnUpdateFrameTitle(TRUE);  // it names the active document
 }

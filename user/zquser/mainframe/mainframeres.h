@@ -39,10 +39,6 @@
 #define ID_USER_RUN_MACRO 7329
 #define ID_USER_MACROS 7330
 #define ID_USER_OPTIONS 7332
-#define ID_USER_REPORT_PRINT 7370
-#define ID_USER_REPORT_EXPORT 7373
-#define ID_USER_REPORT_FIND 7374
-#define ID_USER_REPORT_REFRESH 7377
 #define ID_USER_HOME 7502
 // The keys of the active form window: its alert list, the next field and
 // the advanced search bar.

@@ -44,6 +44,11 @@ BOOL CMDIQueryReportWnd::OnCreateClient(LPCREATESTRUCTA, CCreateContext* context
   CWnd* pList = m_splitter.GetPane(0, 0);
   pList->SetWindowText(title);
   m_pCommandTarget = pList;
+  // The template's number names another window's keys: the frame takes its
+  // own table, which the main window translates while this one is active.
+  static const HACCEL s_keys = ::LoadAcceleratorsA(
+      AfxFindResourceHandle(MAKEINTRESOURCEA(IDR_REPORT_KEYS), RT_ACCELERATOR), MAKEINTRESOURCEA(IDR_REPORT_KEYS));
+  m_hAccelTable = s_keys;
   PostMessage(kMsgMinimumSize, kMinimumWidth, kMinimumHeight);
   SetActiveView(static_cast<CView*>(pList), FALSE);
   return TRUE;
@@ -70,16 +75,6 @@ BOOL CMDIQueryReportWnd::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLER
   if (m_pCommandTarget && m_pCommandTarget->OnCmdMsg(id, code, extra, info))
     return TRUE;
   return CMDIChildWnd::OnCmdMsg(id, code, extra, info);
-}
-
-BOOL CMDIQueryReportWnd::PreTranslateMessage(MSG* msg)
-{
-  static HACCEL s_keys = ::LoadAcceleratorsA(AfxFindResourceHandle(MAKEINTRESOURCEA(IDR_REPORT_KEYS), RT_ACCELERATOR),
-                                             MAKEINTRESOURCEA(IDR_REPORT_KEYS));
-  if (s_keys && msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST &&
-      ::TranslateAcceleratorA(m_hWnd, s_keys, msg))
-    return TRUE;
-  return CMDIChildWnd::PreTranslateMessage(msg);
 }
 
 void CMDIQueryReportWnd::OnClose()

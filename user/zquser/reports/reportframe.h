@@ -3,8 +3,9 @@
 // pane below; commands go to the list pane first, the main menu's edit
 // commands stay disabled while it is active, and it opens at least 640 by
 // 410. Closing it lets the list ask about a changed style first. While it
-// is active the main window shows the report toolbar; its activation and
-// deactivation repaint the panes' banners.
+// is active the main window shows the report toolbar and translates the
+// window's own keys in place of its own; its activation and deactivation
+// repaint the panes' banners.
 #pragma once
 
 #include "afxmdi.h"
@@ -27,8 +28,6 @@ public:
   CWnd* GetCommandTarget() const { return m_pCommandTarget; }
 
   BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info) override;
-  // The report commands' keys, in either pane.
-  BOOL PreTranslateMessage(MSG* msg) override;
   LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override;
 
 protected:

@@ -15,6 +15,7 @@
 #include "reportwindows.h"
 #include "schemaview.h"
 #include "screenrepdoc.h"
+#include "screenrepframe.h"
 #include "screenrepview.h"
 #include "zfcserver.h"
 #include "zquserres.h"
@@ -25,8 +26,8 @@ namespace {
 // screen report puts on the main window's bar while it is active.
 CDocTemplate& ScreenReportTemplate()
 {
-  static CMultiDocTemplate tmpl(IDR_SCREEN_REPORT, RUNTIME_CLASS(CMDIScreenReportDoc), RUNTIME_CLASS(CMDIChildWnd),
-                                RUNTIME_CLASS(CMDIScreenReportView));
+  static CMultiDocTemplate tmpl(IDR_SCREEN_REPORT, RUNTIME_CLASS(CMDIScreenReportDoc),
+                                RUNTIME_CLASS(CMDIScreenReportWnd), RUNTIME_CLASS(CMDIScreenReportView));
   static const bool s_bLoaded = (tmpl.LoadTemplate(), true);
   (void)s_bLoaded;
   return tmpl;

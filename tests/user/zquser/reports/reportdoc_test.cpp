@@ -227,6 +227,17 @@ TEST_F(ReportDocTest, TheReportWindowOfTheActiveResultsTakesTwoSelectedRequests)
     EXPECT_TRUE(pFrame->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr));
     EXPECT_EQ(0, ui.enabled);
   }
+  // Its own keys, which the main window translates in place of its own:
+  // none of the form window's (Ctrl+O, F2 and the like).
+  ACCEL keys[32];
+  const int nKeys = CopyAcceleratorTableA(pFrame->m_hAccelTable, keys, 32);
+  std::string table;
+  for (int i = 0; i < nKeys; ++i)
+    table += std::to_string(keys[i].fVirt & ~FVIRTKEY) + "+" + std::to_string(keys[i].key) + "=" +
+             std::to_string(keys[i].cmd) + " ";
+  EXPECT_EQ(std::to_string(FALT) + "+83=7370 " + std::to_string(FALT) + "+80=7374 " + std::to_string(FCONTROL) +
+                "+80=57607 0+46=7372 0+13=7377 " + std::to_string(FCONTROL) + "+13=7377 0+112=57667 ",
+            table);
   EXPECT_TRUE(ctltest::Shot(pFrame->m_hWnd, "reportwindow.png"));
   pFrame->SendMessage(WM_CLOSE);
   mainframetest::Pump(50);

@@ -159,8 +159,9 @@ TEST_F(ReportRoadTest, TheReportRoadFromASearchThroughANewStyleToASavedOne)
   EXPECT_EQ(0, RowOf("Road Style"));
   EXPECT_TRUE(ctltest::Shot(pFrame->m_hWnd, "reportroad_window.png"));
 
-  // Preview: the screen report of the two requests; the report toolbar
-  // leaves with the report window's activation and comes back with it.
+  // Preview: the screen report of the two requests, which shows the report
+  // toolbar too (its Print button prints the report's lines); it is still
+  // there when the report window is active again.
   pFrame->SendMessage(WM_COMMAND, ID_REPORT_PREVIEW);
   mainframetest::Pump(200);
   CMDIChildWnd* pActive = frame_->MDIGetActive();
@@ -168,7 +169,7 @@ TEST_F(ReportRoadTest, TheReportRoadFromASearchThroughANewStyleToASavedOne)
   auto* pScreen = dynamic_cast<CMDIScreenReportView*>(pActive->GetActiveView());
   ASSERT_NE(nullptr, pScreen);
   EXPECT_EQ(2, window_->GetReportCount());
-  EXPECT_EQ(7302u, SeventhButton());
+  EXPECT_EQ(7377u, SeventhButton());
   EXPECT_TRUE(ctltest::Shot(pActive->m_hWnd, "reportroad_preview.png"));
   pActive->SendMessage(WM_CLOSE);
   mainframetest::Pump(100);
