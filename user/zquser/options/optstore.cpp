@@ -23,6 +23,9 @@ CUserPreferences* OptionsPreferences() {
 }
 
 void StorePreference(CPreferenceItem& item, const char* value) {
+  // An unchanged value is not written: another program on the same profile
+  // may have changed it since the sheet read it.
+  if (item == value) return;
   item = value;
   item.Save();
 }
