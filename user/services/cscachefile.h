@@ -1,7 +1,6 @@
 // Cache files written so that nothing is lost or half-written: every file
 // goes to a temporary file in its own folder and is renamed over the old
-// one only once it is complete (the temporary files a killed program left
-// go at the next save of the file), and it ends with the client's own end
+// one only once it is complete, and it ends with the client's own end
 // record ("#&END <length> <CRC-32>", covering every byte before it), which
 // a table source form's field-offset trailer may follow. A file whose end
 // record is missing or does not match is not trusted.

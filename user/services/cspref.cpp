@@ -57,13 +57,8 @@ bool CDispDateModePreference::IsMode(int nMode) const
 
 CUserPreferences::CUserPreferences(const CGNString* pFile, IZQPreferenceSet* pSet) : m_pFile(pFile), m_pSet(pSet)
 {
-  Reload();
-}
-
-void CUserPreferences::Reload()
-{
   for (int i = 0; i < kCount; ++i)
-    GetItem(i).Load(m_pFile, m_pSet);
+    GetItem(i).Load(pFile, pSet);
 }
 
 CPreferenceItem& CUserPreferences::GetItem(int i)

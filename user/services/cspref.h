@@ -129,10 +129,6 @@ public:
   CUserPreferences(const CUserPreferences&) = delete;
   CUserPreferences& operator=(const CUserPreferences&) = delete;
 
-  // Reads every item again: another program on the same profile may have
-  // changed the file since it was read.
-  void Reload();
-
   // Mode 1, 2 or 3 (any other number reads 1) and the field ids with
   // their directions (1 when missing). False without a set, for an empty
   // value, or for fewer parts than the count asks for.

@@ -48,12 +48,7 @@ COptionsOutcome ShowOptionsDialog(CWnd* owner) {
   COptionsOutcome outcome;
   Snapshot before;
   CUserPreferences* prefs = OptionsPreferences();
-  if (prefs) {
-    before.Take(*prefs);
-    // The pages show what the file holds now (another program on the same
-    // profile may have changed it) and save only what the user changes.
-    prefs->Reload();
-  }
+  if (prefs) before.Take(*prefs);
 
   CQDKPropertySheet sheet(IDS_OPTIONS_CAPTION, owner, 0);
   CDlgOptionsGeneral general;

@@ -16,7 +16,6 @@ CUserWorkspace* OptionsWorkspace();
 // Null without a workspace or before its home folder was set.
 CUserPreferences* OptionsPreferences();
 
-// Assigns and saves the value when it differs from the item's.
 void StorePreference(CPreferenceItem& item, const char* value);
 // "1" or "0".
 void StoreFlag(CPreferenceItem& item, bool on);
