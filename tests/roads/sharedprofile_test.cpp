@@ -91,6 +91,30 @@ TEST(SharedProfileRoad, TwoProgramsOnOneProfileKeepEachOthersChanges)
       [&] { return road::FileBytes(favorites) == "5;Lines;localhost\n5;Orders;localhost\n"; }))
       << road::FileBytes(favorites);
 
+  // Each changes a setting of the Options dialog in turn; the second read
+  // the file before the first's change, and saves only its own.
+  const std::string settings = first.Home() + "\\zq.ini";
+  static const struct {
+    const char* checkBox;
+    const char* line;
+  } kSettings[] = {{"&Flat Look on Forms", "FlatLookOnForms=1"}, {"&Maximize Zorvic User", "Maximize_ZQ=1"}};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(kSettings[i].checkBox);
+    road::Road& r = i == 0 ? first : second;
+    toFront(r, i == 0 ? firstMain : secondMain, i == 0 ? 100 : -200);
+    HWND options = road::OpenOptions(r);
+    ASSERT_NE(options, nullptr);
+    HWND box = r.Child(options, "Button", kSettings[i].checkBox);
+    ASSERT_NE(box, nullptr);
+    r.Click(box);
+    ASSERT_TRUE(r.WaitFor([&] { return SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
+    ASSERT_TRUE(road::CloseWith(r, options, "OK"));
+    EXPECT_TRUE(r.WaitFor([&] { return road::FileBytes(settings).find(kSettings[i].line) != std::string::npos; }))
+        << road::FileBytes(settings);
+  }
+  for (const auto& setting : kSettings)
+    EXPECT_NE(road::FileBytes(settings).find(setting.line), std::string::npos) << road::FileBytes(settings);
+
   // Each searches Lines; the first to exit writes its search, the second
   // adds its own in front.
   toFront(first, firstMain, 100);
@@ -110,30 +134,6 @@ TEST(SharedProfileRoad, TwoProgramsOnOneProfileKeepEachOthersChanges)
     return road::FileBytes(aliases) == "Lines;localhost;New Line;Lines\nOrders;localhost;New Order;Orders\n";
   })) << road::FileBytes(aliases);
 
-  // Each changes a setting of the Options dialog in turn; the second read
-  // the file before the first's change, and saves only its own.
-  const std::string ini = first.Home() + "\\zq.ini";
-  static const struct {
-    const char* checkBox;
-    const char* line;
-  } kSettings[] = {{"&Flat Look on Forms", "FlatLookOnForms=1"}, {"Ma&ximize Window ", "MaximizeWindowOnOpen=1"}};
-  for (int i = 0; i < 2; ++i) {
-    SCOPED_TRACE(kSettings[i].checkBox);
-    road::Road& r = i == 0 ? first : second;
-    toFront(r, i == 0 ? firstMain : secondMain, i == 0 ? 100 : -200);
-    HWND options = road::OpenOptions(r);
-    ASSERT_NE(options, nullptr);
-    HWND box = r.Child(options, "Button", kSettings[i].checkBox);
-    ASSERT_NE(box, nullptr);
-    r.Click(box);
-    ASSERT_TRUE(r.WaitFor([&] { return SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
-    ASSERT_TRUE(road::CloseWith(r, options, "OK"));
-    EXPECT_TRUE(r.WaitFor([&] { return road::FileBytes(ini).find(kSettings[i].line) != std::string::npos; }))
-        << road::FileBytes(ini);
-  }
-  for (const auto& setting : kSettings)
-    EXPECT_NE(road::FileBytes(ini).find(setting.line), std::string::npos) << road::FileBytes(ini);
-
   toFront(first, firstMain, 100);
   EXPECT_TRUE(first.Exit());
   const std::string afterFirst = road::FileBytes(recent);
@@ -148,7 +148,7 @@ TEST(SharedProfileRoad, TwoProgramsOnOneProfileKeepEachOthersChanges)
   EXPECT_EQ(road::FileBytes(favorites), "5;Lines;localhost\n5;Orders;localhost\n");
   EXPECT_EQ(road::FileBytes(aliases), "Lines;localhost;New Line;Lines\nOrders;localhost;New Order;Orders\n");
   for (const auto& setting : kSettings)
-    EXPECT_NE(road::FileBytes(ini).find(setting.line), std::string::npos) << road::FileBytes(ini);
+    EXPECT_NE(road::FileBytes(settings).find(setting.line), std::string::npos) << road::FileBytes(settings);
 }
 
 // The program killed while it writes a large favorites file (the user's

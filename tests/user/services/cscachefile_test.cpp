@@ -154,7 +154,8 @@ TEST(CacheFile, ASaveRemovesTheTemporariesAKilledProgramLeft)
   // Another process that runs beside this one (the prefix's own services).
   DWORD running = 0;
   HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-  PROCESSENTRY32 entry{sizeof entry};
+  PROCESSENTRY32 entry{};
+  entry.dwSize = sizeof entry;
   for (BOOL more = Process32First(snapshot, &entry); more && !running; more = Process32Next(snapshot, &entry))
     if (entry.th32ProcessID != 0 && entry.th32ProcessID != GetCurrentProcessId())
       running = entry.th32ProcessID;
@@ -162,7 +163,8 @@ TEST(CacheFile, ASaveRemovesTheTemporariesAKilledProgramLeft)
   ASSERT_NE(running, 0u);
   // A process that has ended; the handle kept keeps its id from being reused.
   char command[] = "cmd.exe /c exit 0";
-  STARTUPINFOA startup{sizeof startup};
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
   PROCESS_INFORMATION ended{};
   ASSERT_TRUE(CreateProcessA(nullptr, command, nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &startup,
                              &ended));
