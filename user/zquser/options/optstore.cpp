@@ -23,10 +23,18 @@ CUserPreferences* OptionsPreferences() {
 }
 
 void StorePreference(CPreferenceItem& item, const char* value) {
-  // An unchanged value is not written: another program on the same profile
-  // may have changed it since the sheet read it.
-  if (item == value) return;
-  item = value;
+  // A value the user left as the page showed it is written as the file
+  // holds it now: another program on the same profile may have changed it
+  // since this one read it.
+  CGNString stored(value);
+  CUserWorkspace* workspace = OptionsWorkspace();
+  IZQPreferenceSet* set = workspace ? workspace->GetPreferenceSet() : nullptr;
+  if (item == value && set) {
+    CGNString now;
+    if (set->GetPreferenceValue(item.GetKey(), now, item.GetDefault(), item.GetSection(), workspace->GetUserIniPath()))
+      stored = now;
+  }
+  item = stored;
   item.Save();
 }
 
