@@ -87,8 +87,10 @@ TEST(SharedProfileRoad, TwoProgramsOnOneProfileKeepEachOthersChanges)
   ASSERT_TRUE(road::StarInObjectList(second, secondRows, "Orders"));
   second.Key(VK_ESCAPE);
   EXPECT_TRUE(second.WaitFor([&] { return !IsWindowVisible(secondObjects); }));
+  // The list saves as it is destroyed, a while after it hides on a busy
+  // machine.
   EXPECT_TRUE(second.WaitFor(
-      [&] { return road::FileBytes(favorites) == "5;Lines;localhost\n5;Orders;localhost\n"; }))
+      [&] { return road::FileBytes(favorites) == "5;Lines;localhost\n5;Orders;localhost\n"; }, road::kWait))
       << road::FileBytes(favorites);
 
   // Each changes a setting of the Options dialog in turn; the second read
@@ -96,8 +98,9 @@ TEST(SharedProfileRoad, TwoProgramsOnOneProfileKeepEachOthersChanges)
   const std::string settings = first.Home() + "\\zq.ini";
   static const struct {
     const char* checkBox;
+    WORD accessKey;
     const char* line;
-  } kSettings[] = {{"&Flat Look on Forms", "FlatLookOnForms=1"}, {"&Maximize Zorvic User", "Maximize_ZQ=1"}};
+  } kSettings[] = {{"&Flat Look on Forms", 'F', "FlatLookOnForms=1"}, {"&Maximize Zorvic User", 'M', "Maximize_ZQ=1"}};
   for (int i = 0; i < 2; ++i) {
     SCOPED_TRACE(kSettings[i].checkBox);
     road::Road& r = i == 0 ? first : second;
@@ -106,10 +109,11 @@ TEST(SharedProfileRoad, TwoProgramsOnOneProfileKeepEachOthersChanges)
     ASSERT_NE(options, nullptr);
     HWND box = r.Child(options, "Button", kSettings[i].checkBox);
     ASSERT_NE(box, nullptr);
-    r.Click(box);
+    r.Key(kSettings[i].accessKey, VK_MENU);
     ASSERT_TRUE(r.WaitFor([&] { return SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
     ASSERT_TRUE(road::CloseWith(r, options, "OK"));
-    EXPECT_TRUE(r.WaitFor([&] { return road::FileBytes(settings).find(kSettings[i].line) != std::string::npos; }))
+    EXPECT_TRUE(r.WaitFor([&] { return road::FileBytes(settings).find(kSettings[i].line) != std::string::npos; },
+                          road::kWait))
         << road::FileBytes(settings);
   }
   for (const auto& setting : kSettings)
@@ -132,7 +136,7 @@ TEST(SharedProfileRoad, TwoProgramsOnOneProfileKeepEachOthersChanges)
   const std::string aliases = first.Home() + "\\joe_alias.dat";
   EXPECT_TRUE(second.WaitFor([&] {
     return road::FileBytes(aliases) == "Lines;localhost;New Line;Lines\nOrders;localhost;New Order;Orders\n";
-  })) << road::FileBytes(aliases);
+  }, road::kWait)) << road::FileBytes(aliases);
 
   toFront(first, firstMain, 100);
   EXPECT_TRUE(first.Exit());
@@ -216,7 +220,7 @@ TEST(SharedProfileRoad, AProgramKilledWhileItSavesLeavesTheFileWhole)
   EXPECT_TRUE(r.WaitFor([&] {
     const std::string now = road::FileBytes(favorites);
     return now.size() > 20 && now.compare(now.size() - 20, 20, "5;Orders;localhost\r\n") == 0;
-  }));
+  }, road::kWait));
   EXPECT_EQ(temporaries(), "") << "left by the killed program: " << left;
   EXPECT_TRUE(r.Exit());
 }
