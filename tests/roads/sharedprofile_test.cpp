@@ -217,12 +217,13 @@ TEST(SharedProfileRoad, AProgramKilledWhileItSavesLeavesTheFileWhole)
   ASSERT_GE(road::OpenObjectList(r, "Orders", &objects, &rows), 0);
   ASSERT_TRUE(road::StarInObjectList(r, rows, "Orders"));
   r.Key(VK_ESCAPE);
-  EXPECT_TRUE(r.WaitFor([&] {
-    const std::string now = road::FileBytes(favorites);
-    return now.size() > 20 && now.compare(now.size() - 20, 20, "5;Orders;localhost\r\n") == 0;
-  }, road::kWait));
+  // Its 11 MB take a while to read and write on a busy machine: the save
+  // is over once the program has ended.
+  EXPECT_TRUE(r.Exit(3 * road::kWait));
+  const std::string now = road::FileBytes(favorites);
+  EXPECT_TRUE(now.size() > 20 && now.compare(now.size() - 20, 20, "5;Orders;localhost\r\n") == 0)
+      << now.size() << " bytes, ending " << now.substr(now.size() > 80 ? now.size() - 80 : 0);
   EXPECT_EQ(temporaries(), "") << "left by the killed program: " << left;
-  EXPECT_TRUE(r.Exit());
 }
 
 }  // namespace sharedprofileroad
