@@ -1,8 +1,14 @@
 // MDI main and child frames over the system MDI client.
 #include "afxmdi.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "afxapp.h"
 #include "afxdoc.h"
+#include "afxmdires.h"
+#include "afxmod.h"
 #include "afxview.h"
 
 IMPLEMENT_DYNCREATE(CMDIFrameWnd, CFrameWnd)
@@ -28,6 +34,52 @@ HMENU WindowPopup(HMENU menu) {
   return n >= 2 ? GetSubMenu(menu, n - 2) : nullptr;
 }
 
+// "More Windows...": the Window menu's item after its first nine windows.
+constexpr UINT kMoreWindows = AFX_IDM_FIRST_MDICHILD + 9;
+
+// The MDI client's windows in the Window menu's order (their ids); the
+// icon titles of minimized windows are owned and left out.
+std::vector<HWND> MDIChildren(HWND client) {
+  std::vector<std::pair<LONG_PTR, HWND>> children;
+  for (HWND w = GetWindow(client, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT))
+    if (!GetWindow(w, GW_OWNER)) children.emplace_back(GetWindowLongPtrA(w, GWLP_ID), w);
+  std::sort(children.begin(), children.end());
+  std::vector<HWND> windows;
+  for (const auto& child : children) windows.push_back(child.second);
+  return windows;
+}
+
+// The list starts on the active window and holds the keys: the arrows move
+// through it, Enter or a double click takes the selected window.
+INT_PTR CALLBACK MoreWindowsProc(HWND dialog, UINT msg, WPARAM wp, LPARAM lp) {
+  HWND list = GetDlgItem(dialog, AFX_IDC_MOREWINDOWS_LIST);
+  if (msg == WM_INITDIALOG) {
+    const HWND client = reinterpret_cast<HWND>(lp);
+    const HWND active = reinterpret_cast<HWND>(::SendMessageA(client, WM_MDIGETACTIVE, 0, 0));
+    for (HWND child : MDIChildren(client)) {
+      char title[256] = "";
+      GetWindowTextA(child, title, sizeof title);
+      const LRESULT row = ::SendMessageA(list, LB_ADDSTRING, 0, LPARAM(title));
+      ::SendMessageA(list, LB_SETITEMDATA, WPARAM(row), LPARAM(child));
+      if (child == active) ::SendMessageA(list, LB_SETCURSEL, WPARAM(row), 0);
+    }
+    if (::SendMessageA(list, LB_GETCURSEL, 0, 0) < 0) ::SendMessageA(list, LB_SETCURSEL, 0, 0);
+    ::SetFocus(list);
+    return FALSE;
+  }
+  if (msg != WM_COMMAND) return FALSE;
+  if (LOWORD(wp) == IDOK || (LOWORD(wp) == AFX_IDC_MOREWINDOWS_LIST && HIWORD(wp) == LBN_DBLCLK)) {
+    const LRESULT row = ::SendMessageA(list, LB_GETCURSEL, 0, 0);
+    EndDialog(dialog, row < 0 ? 0 : ::SendMessageA(list, LB_GETITEMDATA, WPARAM(row), 0));
+    return TRUE;
+  }
+  if (LOWORD(wp) == IDCANCEL) {
+    EndDialog(dialog, 0);
+    return TRUE;
+  }
+  return FALSE;
+}
+
 }  // namespace
 
 BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCTA, CCreateContext*) {
@@ -40,6 +92,18 @@ BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCTA, CCreateContext*) {
 }
 
 LRESULT CMDIFrameWnd::DefWindowProc(UINT msg, WPARAM wp, LPARAM lp) {
+  // The system's own list leaves the keys on its OK button, where the
+  // arrows do not move through the windows: this frame shows its own.
+  if (msg == WM_COMMAND && LOWORD(wp) == kMoreWindows && HIWORD(wp) == 0 && m_hWndMDIClient) {
+    const LPCSTR name = MAKEINTRESOURCEA(AFX_IDD_MOREWINDOWS);
+    auto chosen = reinterpret_cast<HWND>(DialogBoxParamA(AfxFindResourceHandle(name, RT_DIALOG), name, m_hWnd,
+                                                         MoreWindowsProc, LPARAM(m_hWndMDIClient)));
+    if (chosen && IsWindow(chosen)) {
+      if (IsIconic(chosen)) ::ShowWindow(chosen, SW_SHOWNORMAL);
+      ::SendMessageA(m_hWndMDIClient, WM_MDIACTIVATE, WPARAM(chosen), 0);
+    }
+    return 0;
+  }
   return DefFrameProcA(m_hWnd, m_hWndMDIClient, msg, wp, lp);
 }
 

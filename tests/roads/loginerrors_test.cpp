@@ -4,9 +4,13 @@
 // and names the server that failed. After the wrong password the Login
 // dialog comes back; Cancel leaves the program running without a login. A
 // server that takes the connection and never answers ends the login within
-// the user's time-out, the box naming the server and the time-out.
+// the user's time-out, the box naming the server and the time-out; the
+// status window meanwhile says that the login connects to the server.
 // The screenshots of both boxes are kept beside this file
 // (loginerrors_*.png).
+#include <map>
+#include <string>
+
 #include "roadtest.h"
 
 #include "../server/test_server.h"
@@ -88,9 +92,31 @@ TEST(LoginErrorsRoad, AServerThatNeverAnswersTimesOutNamingTheServer)
   ASSERT_TRUE(r.Start("zquser.exe", profile));
   ASSERT_TRUE(r.Login());
   const DWORD started = GetTickCount();
-  HWND box = r.Window("#32770", "Not Logged In to All Servers", 60000);
+  // Meanwhile the status window's line (its growing dots left off), and
+  // how long each text stood there.
+  std::map<std::string, DWORD> held;
+  HWND box = nullptr;
+  for (DWORD last = started; !box && GetTickCount() - started < 60000; Sleep(50)) {
+    box = r.FindWindow("#32770", "Not Logged In to All Servers");
+    for (HWND w : r.Shown())
+      if (HWND line = GetDlgItem(w, IDC_ZWUTL_STATUSLINE)) {
+        std::string text = road::Road::Text(line);
+        text.erase(text.find_last_not_of('.') + 1);
+        held[text] += GetTickCount() - last;
+      }
+    last = GetTickCount();
+  }
   const DWORD took = GetTickCount() - started;
   ASSERT_NE(box, nullptr) << r.ShownText();
+  // The wait is for the server's answer: the line says the login connects,
+  // not that it sets the port.
+  std::string longest, seen;
+  for (const auto& text : held) {
+    seen += "[" + text.first + "] " + std::to_string(text.second) + " ms ";
+    if (longest.empty() || text.second > held[longest])
+      longest = text.first;
+  }
+  EXPECT_EQ(longest, "Connecting to Zonquest Server") << seen;
   EXPECT_LT(took, 30000u) << "the login took " << took << " ms";
   r.Settle(500);
   r.Shot("no-answer");

@@ -1,12 +1,13 @@
 // Two user clients on one profile, as a user with two windows of the
 // program has them: each opens the object list before the other stars a
-// form there, each searches the same form; both close their lists and
-// exit in turn, and the user files keep what both did (each program
-// rewrites only what it changed). The first start logs in by itself, and
+// form there, each searches the same form and opens forms whose titles go
+// to the alias file, each changes an Options setting the other read at its
+// start; both close their lists and exit in turn, and the user files keep
+// what both did (each program rewrites only what it changed). The first start logs in by itself, and
 // its splash screen is still seen for its time; the password it logs in
 // with is the one written into zq.ini, which it reads and then keeps there
 // protected only. A program killed in the middle of a save leaves the file
-// whole.
+// whole, and the next save removes the temporary file it left.
 #include <commctrl.h>
 
 #include <string>
@@ -37,7 +38,12 @@ TEST(SharedProfileRoad, TwoProgramsOnOneProfileKeepEachOthersChanges)
   profile.bRememberLogin = true;
   profile.password = "";
   profile.files.push_back({"zq.ini", "[User]\r\nUser=joe\r\nPassword=pw\r\n"});
-  road::Road first(road::Fixture("orderlines.fixture"));
+  // Each form's new-request title differs from its name: opening the form
+  // records it in the alias file.
+  std::string fixture = road::Fixture("orderlines.fixture");
+  fixture.insert(fixture.find("defaultvui Main\n"), "vuiprop 536870912 206 New Line\n");
+  fixture += "vuiprop 536870912 206 New Order\n";
+  road::Road first(fixture);
   ASSERT_TRUE(first.Ready()) << first.Error();
   ASSERT_TRUE(first.Start("zquser.exe", profile));
   // A start that logs in by itself still shows the splash for its time.
@@ -81,9 +87,37 @@ TEST(SharedProfileRoad, TwoProgramsOnOneProfileKeepEachOthersChanges)
   ASSERT_TRUE(road::StarInObjectList(second, secondRows, "Orders"));
   second.Key(VK_ESCAPE);
   EXPECT_TRUE(second.WaitFor([&] { return !IsWindowVisible(secondObjects); }));
+  // The list saves as it is destroyed, a while after it hides on a busy
+  // machine.
   EXPECT_TRUE(second.WaitFor(
-      [&] { return road::FileBytes(favorites) == "5;Lines;localhost\n5;Orders;localhost\n"; }))
+      [&] { return road::FileBytes(favorites) == "5;Lines;localhost\n5;Orders;localhost\n"; }, road::kWait))
       << road::FileBytes(favorites);
+
+  // Each changes a setting of the Options dialog in turn; the second read
+  // the file before the first's change, and saves only its own.
+  const std::string settings = first.Home() + "\\zq.ini";
+  static const struct {
+    const char* checkBox;
+    WORD accessKey;
+    const char* line;
+  } kSettings[] = {{"&Flat Look on Forms", 'F', "FlatLookOnForms=1"}, {"&Maximize Zorvic User", 'M', "Maximize_ZQ=1"}};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(kSettings[i].checkBox);
+    road::Road& r = i == 0 ? first : second;
+    toFront(r, i == 0 ? firstMain : secondMain, i == 0 ? 100 : -200);
+    HWND options = road::OpenOptions(r);
+    ASSERT_NE(options, nullptr);
+    HWND box = r.Child(options, "Button", kSettings[i].checkBox);
+    ASSERT_NE(box, nullptr);
+    r.Key(kSettings[i].accessKey, VK_MENU);
+    ASSERT_TRUE(r.WaitFor([&] { return SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
+    ASSERT_TRUE(road::CloseWith(r, options, "OK"));
+    EXPECT_TRUE(r.WaitFor([&] { return road::FileBytes(settings).find(kSettings[i].line) != std::string::npos; },
+                          road::kWait))
+        << road::FileBytes(settings);
+  }
+  for (const auto& setting : kSettings)
+    EXPECT_NE(road::FileBytes(settings).find(setting.line), std::string::npos) << road::FileBytes(settings);
 
   // Each searches Lines; the first to exit writes its search, the second
   // adds its own in front.
@@ -96,6 +130,14 @@ TEST(SharedProfileRoad, TwoProgramsOnOneProfileKeepEachOthersChanges)
   ASSERT_NE(secondView, nullptr);
   toFront(second, secondMain, -200);
   ASSERT_NE(road::SearchFor(second, secondView, kSummary, "Paper"), nullptr);
+  // The second opens Orders too: its alias line joins the first's.
+  toFront(second, secondMain, -200);
+  ASSERT_NE(road::OpenSearch(second, secondMain, "Orders"), nullptr);
+  const std::string aliases = first.Home() + "\\joe_alias.dat";
+  EXPECT_TRUE(second.WaitFor([&] {
+    return road::FileBytes(aliases) == "Lines;localhost;New Line;Lines\nOrders;localhost;New Order;Orders\n";
+  }, road::kWait)) << road::FileBytes(aliases);
+
   toFront(first, firstMain, 100);
   EXPECT_TRUE(first.Exit());
   const std::string afterFirst = road::FileBytes(recent);
@@ -108,6 +150,9 @@ TEST(SharedProfileRoad, TwoProgramsOnOneProfileKeepEachOthersChanges)
   EXPECT_LT(paper, toner) << "the later search comes first: " << both;
   EXPECT_EQ(both.find("Num Schemas=1\r\n"), 0u) << both;
   EXPECT_EQ(road::FileBytes(favorites), "5;Lines;localhost\n5;Orders;localhost\n");
+  EXPECT_EQ(road::FileBytes(aliases), "Lines;localhost;New Line;Lines\nOrders;localhost;New Order;Orders\n");
+  for (const auto& setting : kSettings)
+    EXPECT_NE(road::FileBytes(settings).find(setting.line), std::string::npos) << road::FileBytes(settings);
 }
 
 // The program killed while it writes a large favorites file (the user's
@@ -154,6 +199,31 @@ TEST(SharedProfileRoad, AProgramKilledWhileItSavesLeavesTheFileWhole)
   const std::string after = road::FileBytes(favorites);
   EXPECT_TRUE(after == old || after == old + "5;Lines;localhost\r\n")
       << after.size() << " bytes of " << old.size() << ", ending " << after.substr(after.size() > 80 ? after.size() - 80 : 0);
+
+  // Started again, the program's next save of the file removes the
+  // temporary file the killed one left.
+  const auto temporaries = [&] {
+    std::string names;
+    WIN32_FIND_DATAA file;
+    HANDLE h = FindFirstFileA((favorites + ".*.part").c_str(), &file);
+    for (BOOL more = h != INVALID_HANDLE_VALUE; more; more = FindNextFileA(h, &file))
+      names += std::string(file.cFileName) + " ";
+    if (h != INVALID_HANDLE_VALUE)
+      FindClose(h);
+    return names;
+  };
+  const std::string left = temporaries();
+  ASSERT_NE(road::StartLoggedIn(r, profile), nullptr);
+  ASSERT_GE(road::OpenObjectList(r, "Orders", &objects, &rows), 0);
+  ASSERT_TRUE(road::StarInObjectList(r, rows, "Orders"));
+  r.Key(VK_ESCAPE);
+  // Its 11 MB take a while to read and write on a busy machine: the save
+  // is over once the program has ended.
+  EXPECT_TRUE(r.Exit(3 * road::kWait));
+  const std::string now = road::FileBytes(favorites);
+  EXPECT_TRUE(now.size() > 20 && now.compare(now.size() - 20, 20, "5;Orders;localhost\r\n") == 0)
+      << now.size() << " bytes, ending " << now.substr(now.size() > 80 ? now.size() - 80 : 0);
+  EXPECT_EQ(temporaries(), "") << "left by the killed program: " << left;
 }
 
 }  // namespace sharedprofileroad

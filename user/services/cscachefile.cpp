@@ -35,6 +35,46 @@ bool IsTrailer(const std::string& line)
   return true;
 }
 
+// Whether the process still runs; one this program may not open runs too.
+bool ProcessRuns(DWORD pid)
+{
+  HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, pid);
+  if (!process)
+    return GetLastError() == ERROR_ACCESS_DENIED;
+  const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+  CloseHandle(process);
+  return running;
+}
+
+// A program killed in the middle of a save leaves its temporary files
+// ("<name>.<process>-<n>.part" and ".export") beside the file. Those of
+// processes that no longer run are removed; a running program's are its
+// save under way.
+void RemoveStaleTemporaries(const std::string& path)
+{
+  const size_t slash = path.find_last_of("\\/");
+  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  const std::string name = path.substr(folder.size());
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((path + ".*-*.*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE)
+    return;
+  do {
+    const std::string file = found.cFileName;
+    if (file.size() <= name.size() + 1 || file.compare(0, name.size() + 1, name + ".") != 0)
+      continue;
+    unsigned long pid = 0, counter = 0;
+    char suffix[8] = {};
+    int used = 0;
+    if (sscanf(file.c_str() + name.size() + 1, "%lu-%lu.%7[a-z]%n", &pid, &counter, suffix, &used) != 3 ||
+        size_t(used) != file.size() - name.size() - 1 || (strcmp(suffix, "part") != 0 && strcmp(suffix, "export") != 0))
+      continue;
+    if (pid != GetCurrentProcessId() && !ProcessRuns(DWORD(pid)))
+      DeleteFileA((folder + file).c_str());
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+}
+
 }  // namespace
 
 bool ReadWholeFile(const CGNString& path, std::string& data)
@@ -85,6 +125,7 @@ void CCSCacheFile::Discard()
 
 bool CCSCacheFile::Open()
 {
+  RemoveStaleTemporaries(std::string(m_path));
   m_file = fopen(m_temp, "wb");
   m_bFailed = m_file == nullptr;
   return !m_bFailed;

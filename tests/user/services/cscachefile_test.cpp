@@ -5,6 +5,10 @@
 
 #include "cscachefile.h"
 
+#include <tlhelp32.h>
+
+#include <algorithm>
+
 namespace cscachefiletest {
 
 int g_failAt = 0;
@@ -137,6 +141,62 @@ TEST(CacheFile, ContentWithoutALastLineEndIsStillIntact)
     EXPECT_EQ(written.substr(0, written.rfind("#&END ")), content);
   }
   DeleteFileA(exportPath.c_str());
+}
+
+// A program killed in the middle of a save leaves its temporary files; the
+// next save of the same file removes those of processes that no longer
+// run, and leaves a running program's save, other files' temporaries and
+// names of another shape alone.
+TEST(CacheFile, ASaveRemovesTheTemporariesAKilledProgramLeft)
+{
+  TempHome home;
+  const std::string path = home / "joe_fav.dat";
+  // Another process that runs beside this one (the prefix's own services).
+  DWORD running = 0;
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  PROCESSENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = Process32First(snapshot, &entry); more && !running; more = Process32Next(snapshot, &entry))
+    if (entry.th32ProcessID != 0 && entry.th32ProcessID != GetCurrentProcessId())
+      running = entry.th32ProcessID;
+  CloseHandle(snapshot);
+  ASSERT_NE(running, 0u);
+  // A process that has ended; the handle kept keeps its id from being reused.
+  char command[] = "cmd.exe /c exit 0";
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION ended{};
+  ASSERT_TRUE(CreateProcessA(nullptr, command, nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &startup,
+                             &ended));
+  CloseHandle(ended.hThread);
+  ASSERT_EQ(WaitForSingleObject(ended.hProcess, 30000), WAIT_OBJECT_0);
+  const std::string gone = std::to_string(ended.dwProcessId), runs = std::to_string(running),
+                    own = std::to_string(GetCurrentProcessId());
+  static const struct {
+    const char* what;
+    std::string name;
+    bool kept;
+  } kCases[] = {
+      {"a killed program's", "joe_fav.dat." + gone + "-3.part", false},
+      {"a killed program's export", "joe_fav.dat." + gone + "-4.export", false},
+      {"a running program's", "joe_fav.dat." + runs + "-1.part", true},
+      {"this program's own", "joe_fav.dat." + own + "-900.part", true},
+      {"another file's", "joe_alias.dat." + gone + "-1.part", true},
+      {"another shape", "joe_fav.dat." + gone + "-1.part.old", true},
+      {"a user's own name", "joe_fav.dat.my-copy.part", true},
+  };
+  for (const auto& c : kCases)
+    WriteAll(home / c.name, "half a save");
+  CCSCacheFile file(CGNString(path.c_str()));
+  file.OmitEndRecord();
+  ASSERT_TRUE(file.Open() && file.WriteText("5;Lines;localhost\n") && file.Commit());
+  const std::vector<std::string> files = TempHome::Files(home.path());
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(std::find(files.begin(), files.end(), c.name) != files.end(), c.kept);
+  }
+  EXPECT_EQ(ReadAll(path), "5;Lines;localhost\n");
+  CloseHandle(ended.hProcess);
 }
 
 }  // namespace cscachefiletest

@@ -1,7 +1,7 @@
 // The Options dialog: the sheet's shape, what OK and Cancel write (only
 // pages that were shown, in page order, a refusing page keeping the sheet
-// open after the pages before it saved), and the Confirmation and Advanced
-// pages, read back from the user's zq.ini.
+// open after the pages before it saved, another program's changes kept),
+// and the Confirmation and Advanced pages, read back from the user's zq.ini.
 #include <gtest/gtest.h>
 
 #include "cspref.h"
@@ -68,6 +68,31 @@ TEST_F(OptionsDialogTest, ConfirmationStoresItsFourBoxes) {
   EXPECT_EQ("0", Pref("Confirm", "DeleteMacro"));
   EXPECT_EQ("0", Pref("Confirm", "DeleteReport"));
   EXPECT_EQ("0", Pref("Confirm", "DeleteSearch"));
+}
+
+// Another program on the same profile changes settings of a page while
+// the sheet shows it: OK writes the user's own change there and keeps the
+// other program's; the next opening of the sheet shows them.
+TEST_F(OptionsDialogTest, OKKeepsWhatAnotherProgramChangedMeanwhile) {
+  COptionsOutcome outcome = Run([&](HWND sheet) {
+    HWND page = ShowPage(sheet, "Confirmation");
+    ASSERT_NE(nullptr, page);
+    SetSetting("Confirm", "DeleteMacro", "0");
+    SetSetting("Confirm", "DeleteReport", "1");
+    Click(page, IDC_CNF_AFTER_SEND);
+    CloseWithOK(sheet);
+  });
+  EXPECT_TRUE(outcome.bOK);
+  EXPECT_EQ("1", Pref("Confirm", "AfterEachSend"));
+  EXPECT_EQ("0", Pref("Confirm", "DeleteMacro"));
+  EXPECT_EQ("1", Pref("Confirm", "DeleteReport"));
+  EXPECT_EQ("1", Pref("Confirm", "DeleteSearch"));
+  bool shownMacro = true;
+  Run([&](HWND sheet) {
+    shownMacro = Checked(ShowPage(sheet, "Confirmation"), IDC_CNF_DELETE_MACRO);
+    PressCancel(sheet);
+  });
+  EXPECT_FALSE(shownMacro);
 }
 
 TEST_F(OptionsDialogTest, ReportServerIsStoredAsOneTextAndAPortNeedsAServer) {

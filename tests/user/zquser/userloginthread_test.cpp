@@ -100,8 +100,11 @@ TEST_F(UserLoginThreadTest, LogsInWithTheStatusTextsInOrderAndKeepsTheConnection
   StartServer("info 4 char 7.1.0\n");
   auto thread = NewThread("joe", "pw");
   thread->DoThreadLogin(0, 0);
-  EXPECT_EQ(thread->Published(), (std::vector<UINT>{IDS_LOGIN_CONNECTING, IDS_LOGIN_SETTING_PORT,
-                                                   IDS_LOGIN_SETTING_PORT, IDS_LOGIN_VERIFYING, IDS_LOGIN_PASSED}));
+  // The server's check (the long step) runs under "Connecting...", not
+  // under the port setting before it.
+  EXPECT_EQ(thread->Published(),
+            (std::vector<UINT>{IDS_LOGIN_CONNECTING, IDS_LOGIN_SETTING_PORT, IDS_LOGIN_CONNECTING,
+                               IDS_LOGIN_SETTING_PORT, IDS_LOGIN_VERIFYING, IDS_LOGIN_PASSED}));
   EXPECT_EQ(std::string(statusText_), "User passed authentication.");
   EXPECT_EQ(thread->IsConnected(), 1);
   EXPECT_EQ(thread->IsComplete(), 1);

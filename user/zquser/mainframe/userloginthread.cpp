@@ -95,6 +95,9 @@ void CUserLoginThread::DoThreadLogin(UINT, LONG)
     m_pStatus->AddMessageWithDetails(kMessageTooLong, why, ZQRETURN_ERROR);
     return RollBack(Outcome::kFailed);
   }
+  // Reaching the server and its check take up to the RPC time-out: the
+  // status window says so meanwhile, not the port setting done before.
+  PublishStatus(IDS_LOGIN_CONNECTING);
   Acquire();
   m_pServer = m_pSession->NewServer(m_server, CGNString(m_user), CGNString(m_password));
   Release();

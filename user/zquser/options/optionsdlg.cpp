@@ -42,13 +42,27 @@ struct Snapshot {
   }
 };
 
+// Every item read again: another program on the same profile may have
+// changed the file since this one read it, and the pages show the items.
+// The items keep the path's address: the workspace's own.
+void ReloadPreferences(CUserPreferences& prefs) {
+  CAppSessions* app = GetAppSessions();
+  CUserWorkspace* workspace = OptionsWorkspace();
+  if (!app || !workspace) return;
+  for (int i = 0; i < CUserPreferences::kCount; ++i)
+    prefs.GetItem(i).Load(&workspace->GetUserIniPath(), app->GetPreferenceSet());
+}
+
 }  // namespace
 
 COptionsOutcome ShowOptionsDialog(CWnd* owner) {
   COptionsOutcome outcome;
   Snapshot before;
   CUserPreferences* prefs = OptionsPreferences();
-  if (prefs) before.Take(*prefs);
+  if (prefs) {
+    before.Take(*prefs);
+    ReloadPreferences(*prefs);
+  }
 
   CQDKPropertySheet sheet(IDS_OPTIONS_CAPTION, owner, 0);
   CDlgOptionsGeneral general;

@@ -23,6 +23,19 @@ CUserPreferences* OptionsPreferences() {
 }
 
 void StorePreference(CPreferenceItem& item, const char* value) {
+  // A value the user left as the page showed it (the item's) is written as
+  // the file holds it now: another program on the same profile may have
+  // changed it while the sheet showed. The item keeps what the page shows,
+  // so that a second save of the page (Apply, then OK) tells the same.
+  CAppSessions* app = GetAppSessions();
+  if (item == value && app) {
+    CGNString now;
+    IZQPreferenceSet* set = app->GetPreferenceSet();
+    const CGNString file = OptionsIniPath();
+    if (set->GetPreferenceValue(item.GetKey(), now, item.GetDefault(), item.GetSection(), file))
+      set->SetPreferenceValue(item.GetKey(), now, item.GetSection(), file);
+    return;
+  }
   item = value;
   item.Save();
 }
