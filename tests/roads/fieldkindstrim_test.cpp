@@ -1,8 +1,9 @@
 // The text with a link of the form of every field kind
 // (fixtures/fieldkinds.fixture, "Help Link"), as a user meets it in
 // zquser's search window: longer than its box is wide at the form's font,
-// it is drawn in a smaller font, so that all of it shows inside its box,
-// the link at its end underlined in the link colour; Tab stops at the
+// it goes on over a second line, in a smaller font as far as the box's
+// height needs, so that all of it shows inside its box, the link at its
+// end underlined in the link colour; Tab stops at the
 // text, and Enter there opens nothing (the text begins with plain text).
 // Resting the mouse on the link shows its address as a tip; a click on it
 // opens the address in the browser (a stand-in that writes down each
@@ -62,7 +63,7 @@ bool TextBox(road::Road& r, HWND view, RECT& box)
   return sscanf(answer.second.c_str(), "%ld,%ld,%ld,%ld", &box.top, &box.left, &box.bottom, &box.right) == 4;
 }
 
-TEST(FieldKindsTrimRoad, ALongTextWithALinkShrinksIntoItsBoxAndTabStopsThere)
+TEST(FieldKindsTrimRoad, ALongTextWithALinkFitsItsBoxAndTabStopsThere)
 {
   road::SearchRoad r(road::Fixture("fieldkinds.fixture"), "FieldKinds");
   ASSERT_NE(r.view, nullptr);
@@ -171,8 +172,8 @@ TEST(FieldKindsTrimRoad, TheLinkShowsItsAddressAsATipAndAClickOpensIt)
   // On the link's words, just above their underline.
   const POINT link{(underline.left + underline.right) / 2, underline.top - 3};
 
-  // The plain words before the link show no tip.
-  road::Hover(r, view, POINT{box.left + 4, link.y});
+  // The plain words before the link, on the line above it, show no tip.
+  road::Hover(r, view, POINT{box.left + 4, std::min(link.y - 8, box.top + 4)});
   HWND tip = ShownTip(r, 2500);
   EXPECT_EQ(nullptr, tip) << road::Road::Text(tip);
   road::Hover(r, view, link);

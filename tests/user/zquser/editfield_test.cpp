@@ -9,6 +9,7 @@
 
 #include "fieldhost.h"
 #include "mbutil.h"
+#include "staticsymtest.h"
 #include "symfonts.h"
 #include "zwutlshot.h"
 
@@ -491,6 +492,49 @@ TEST_F(EditFieldTest, MatchSizeMovesTheButtonsWithTheBox) {
   EXPECT_EQ(f->GetPartSize(0), 80);
   EXPECT_EQ(f->GetDataArea().left, 20 + 80 + 1);
   host.root->m_mode = 0;
+}
+
+// A diary field whose diary is empty or holds entries.
+class DiaryField : public EditField {
+ public:
+  DiaryField(SymbolList* parent, BOOL empty)
+      : EditField(parent, "Notes", RECT{10, 10, 300, 90}, RECT{0, 0, 60, 20}, RECT{}, RECT{}, RECT{}, 0, FALSE),
+        m_empty(empty) {}
+  BOOL IsDiaryEmpty() override { return m_empty; }
+
+ private:
+  BOOL m_empty;
+};
+
+// The diary's button shows a notebook with rings: written in (its lines
+// dark blue) in a display or modify window when the diary holds entries,
+// empty otherwise.
+TEST(EditFieldDiaryButton, AWrittenNotebookOnlyForEntriesInADisplayOrModifyWindow) {
+  static const struct {
+    int kind;
+    BOOL empty;
+    bool written;
+  } kCases[] = {{1, FALSE, true}, {3, FALSE, true}, {3, TRUE, false}, {2, FALSE, false}, {0, FALSE, false}};
+  FieldHost host;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << "window kind " << c.kind << (c.empty ? ", empty" : ", entries"));
+    SymbolMainList list(host.view, host.session, c.kind, "Form (server)", nullptr, 0);
+    auto* f = new DiaryField(&list, c.empty);
+    list.AddChild(f);
+    f->SetDiaryButton(TRUE, FALSE);
+    trimtest::Canvas canvas(320, 100);
+    canvas.Draw(f);
+    const RECT button = f->GetFourthArea();
+    ASSERT_FALSE(IsRectEmpty(&button));
+    int black = 0, blue = 0;
+    for (int y = button.top + 2; y < button.bottom - 2; ++y)
+      for (int x = button.left + 2; x < button.right - 2; ++x) {
+        black += canvas.At(x, y) == RGB(0, 0, 0);
+        blue += canvas.At(x, y) == RGB(0, 0, 160);
+      }
+    EXPECT_GT(black, 20);
+    EXPECT_EQ(c.written, blue > 0) << blue;
+  }
 }
 
 }  // namespace editfieldtest

@@ -172,6 +172,8 @@ TEST_F(SymbolFactoryTest, DataSymbolsByType)
   ASSERT_TRUE(plain);
   EXPECT_TRUE(plain->HasEditorButton());
   EXPECT_FALSE(plain->IsPassword());
+  // It names no menu: no menu arrow.
+  EXPECT_FALSE(plain->HasMenuButton());
   // Labelled by the view, else by name and id.
   EXPECT_STREQ("Plain", plain->GetNameBuffer());
   EXPECT_STREQ("Count(536870915)", Symbol(view, 536870915)->GetNameBuffer());

@@ -262,10 +262,12 @@ TEST(StaticTextDraw, BlankTextShowsADashedFrameInDesignModeOnly) {
     StaticText* t = AddText(host, c.text, RECT{10, 10, 80, 30});
     host.root->m_mode = c.mode;
     bool dashed = false;
-    for (const trimtest::Record* r : trimtest::OfType(trimtest::Recorded(t), EMR_CREATEPEN))
+    const std::vector<trimtest::Record> records = trimtest::Recorded(t);
+    for (const trimtest::Record* r : trimtest::OfType(records, EMR_CREATEPEN))
       dashed |= r->As<EMRCREATEPEN>().lopn.lopnStyle == PS_DASH;
     host.root->m_mode = 0;
-    EXPECT_EQ(c.dashed, dashed);
+    EXPECT_EQ(c.dashed, dashed) << records.size() << " records, "
+                                << trimtest::OfType(records, EMR_CREATEPEN).size() << " pens";
   }
 }
 
@@ -390,6 +392,57 @@ TEST(FieldTrimsScreenshot, ButtonsTrimsPictureAndLinks) {
   EXPECT_TRUE(zwutltest::SaveScreenshot(*host.view, "fieldtrims.bmp", &colours));
   EXPECT_GT(colours, 6);
   EXPECT_EQ("(Visit )[our page]( now)(or )[write to us]", Runs(text));
+}
+
+// A wrapped text with a link in the middle, in a box a third as wide as
+// its one line: each line filled word by word, every run inside the box,
+// no word lost or repeated, the link's words kept in link runs, and each
+// line placed by the justification.
+TEST(StaticTextLayout, WrappedRunsFillTheirLinesInsideTheBox) {
+  FieldHost host;
+  static const struct {
+    int justify;
+    const char* what;
+  } kCases[] = {{0, "left"}, {1, "centre"}, {2, "right"}};
+  const RECT box{10, 10, 130, 200};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    StaticText* t = AddText(host, "For printer and mail faults see the <a href=\"T\">help desk pages</a> or call", box);
+    t->SetWordWrap(TRUE);
+    t->SetJustify(c.justify);
+    Canvas canvas(150, 220);
+    canvas.Draw(t);
+    const std::vector<TextRun>& runs = t->GetRuns();
+    std::string words, link;
+    std::vector<std::pair<LONG, LONG>> lines;  // each line's left and right
+    LONG top = -1;
+    for (const TextRun& r : runs) {
+      EXPECT_GE(r.rect.left, box.left) << r.text;
+      EXPECT_LE(r.rect.right, box.right) << r.text;
+      EXPECT_GE(r.rect.top, box.top) << r.text;
+      if (r.rect.top != top) {
+        EXPECT_GT(r.rect.top, top) << r.text;
+        lines.push_back({r.rect.left, r.rect.right});
+        top = r.rect.top;
+        if (!words.empty() && words.back() != ' ') words += ' ';
+      }
+      lines.back().second = r.rect.right;
+      words += r.text;
+      if (r.link) link += (link.empty() ? "" : " ") + r.text;
+    }
+    EXPECT_EQ("For printer and mail faults see the help desk pages or call", words);
+    EXPECT_EQ("help desk pages", link);
+    ASSERT_GE(lines.size(), 3u);
+    for (const auto& line : lines) {
+      if (c.justify == 0) {
+        EXPECT_EQ(box.left, line.first);
+      } else if (c.justify == 2) {
+        EXPECT_EQ(box.right, line.second);
+      } else {
+        EXPECT_NEAR(box.left + box.right, line.first + line.second, 1);
+      }
+    }
+  }
 }
 
 }  // namespace statictexttest

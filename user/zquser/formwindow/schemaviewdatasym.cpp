@@ -159,7 +159,9 @@ SymbolBase* CMDISchemaView::CreateDataFieldSymbol(SymbolList* pContainer, const 
         pEdit->SetExpandButton(TRUE, FALSE);
     }
     pEdit->SetText("");
-    if (field.HasCharMenu()) {
+    // The arrow only where there is a menu to offer: group lists and fields
+    // whose limit names one.
+    if (pData->HasCharMenu()) {
       CGNString menu, nullMenu;
       field.GetMenuText(menu);
       if (!bDropDown)

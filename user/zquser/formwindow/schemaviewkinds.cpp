@@ -150,6 +150,8 @@ SymbolBase* CMDISchemaView::CreateTrimSymbol(SymbolList* pContainer, CCSFieldIns
       return nullptr;
     const bool bAction = (ReadDisplayNumber(field, ZQProp::kDisplayFlags, 1) & 0x10) != 0;
     auto* pText = new StaticText(pContainer, "", rect, bAction && def.GetFieldType() == 7);
+    // A text longer than its box is wide goes on over the lines below.
+    pText->SetWordWrap(TRUE);
     CGNString text;
     if (ReadDisplayText(field, ZQProp::kTextFont, text) && !text.IsEmpty())
       pText->SetFontName(text);

@@ -96,6 +96,9 @@ class StaticText : public StaticSymbol {
   void ParseLinks();
   void LayoutSegment(HDC dc, std::string segment, const std::string& target, const RECT& bounds, RECT& rect,
                      BOOL link, UINT format);
+  void LayoutWrapped(HDC dc, std::string segment, const std::string& target, const RECT& bounds, RECT& rect,
+                     BOOL link, UINT format);
+  void AlignWrappedLines(const RECT& area, UINT format);
   void DrawLinks(HDC dc, UINT format, COLORREF linkColor, COLORREF plainColor);
   // The index of the first link run under the point outside design mode,
   // else -1.

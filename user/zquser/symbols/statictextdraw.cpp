@@ -146,20 +146,43 @@ void StaticText::LayoutLinks(HDC dc, const RECT& bounds, UINT format) {
     if (pos >= text.size()) break;  // a break at the very end starts no line
   }
   m_currentLine = 0;
-  RECT rect = bounds;
-  rect.left = m_lineStarts.front();
+  const BOOL wrap = (format & DT_WORDBREAK) != 0;
+  // Wrapped lines are laid out from the box's left edge over its whole
+  // width and aligned one by one afterwards.
+  RECT area = bounds;
+  if (wrap) area.left = std::min(bounds.left, m_bounds.left), area.right = std::max(bounds.right, m_bounds.right);
+  RECT rect = area;
+  if (!wrap) rect.left = m_lineStarts.front();
   size_t pos = 0;
   for (const LinkSpan& link : m_links) {
-    LayoutSegment(dc, text.substr(pos, size_t(link.first) - pos), std::string(), bounds, rect, FALSE, format);
-    LayoutSegment(dc, text.substr(size_t(link.first), size_t(link.last - link.first + 1)), link.target, bounds, rect,
+    LayoutSegment(dc, text.substr(pos, size_t(link.first) - pos), std::string(), area, rect, FALSE, format);
+    LayoutSegment(dc, text.substr(size_t(link.first), size_t(link.last - link.first + 1)), link.target, area, rect,
                   TRUE, format);
     pos = size_t(link.last + 1);
   }
-  if (pos < text.size()) LayoutSegment(dc, text.substr(pos), std::string(), bounds, rect, FALSE, format);
+  if (pos < text.size()) LayoutSegment(dc, text.substr(pos), std::string(), area, rect, FALSE, format);
+  if (wrap && (format & (DT_CENTER | DT_RIGHT))) AlignWrappedLines(area, format);
+}
+
+void StaticText::AlignWrappedLines(const RECT& area, UINT format) {
+  for (size_t first = 0; first < m_runs.size();) {
+    size_t end = first;
+    LONG left = m_runs[first].rect.left, right = m_runs[first].rect.right;
+    for (; end < m_runs.size() && m_runs[end].rect.top == m_runs[first].rect.top; ++end)
+      left = std::min(left, m_runs[end].rect.left), right = std::max(right, m_runs[end].rect.right);
+    const LONG start = format & DT_RIGHT ? area.right - (right - left)
+                                         : area.left + (area.right - area.left - (right - left)) / 2;
+    for (size_t i = first; i < end; ++i) OffsetRect(&m_runs[i].rect, start - left, 0);
+    first = end;
+  }
 }
 
 void StaticText::LayoutSegment(HDC dc, std::string segment, const std::string& target, const RECT& bounds,
                                RECT& rect, BOOL link, UINT format) {
+  if (format & DT_WORDBREAK) {
+    LayoutWrapped(dc, segment, target, bounds, rect, link, format);
+    return;
+  }
   while (!segment.empty()) {
     size_t length = 0;
     const size_t cut = TrimTextBreak(segment, 0, &length);
@@ -184,6 +207,62 @@ void StaticText::LayoutSegment(HDC dc, std::string segment, const std::string& t
   }
 }
 
+// A run measured in the rest of its line would wrap inside that rest, over
+// the text of the runs after it and past the box's bottom: each line is
+// filled word by word instead, as DrawText wraps the text as a whole, a
+// piece that does not fit going on after its last blank that does, and a
+// word wider than the box standing alone on its line.
+void StaticText::LayoutWrapped(HDC dc, std::string segment, const std::string& target, const RECT& bounds,
+                               RECT& rect, BOOL link, UINT format) {
+  TEXTMETRICA tm{};
+  GetTextMetricsA(dc, &tm);
+  const UINT line = (format & ~UINT(DT_WORDBREAK | DT_CENTER | DT_RIGHT)) | DT_SINGLELINE;
+  auto measure = [&](const std::string& text) { return MeasureTrimText(dc, text.c_str(), int(text.size()), rect, line); };
+  auto place = [&](const std::string& text) {
+    const RECT m = measure(text);
+    m_runs.push_back(TextRun{text, link ? target : std::string(), m, link});
+    return m;
+  };
+  auto newLine = [&] {
+    rect = RECT{bounds.left, rect.top + tm.tmHeight, bounds.right, bounds.bottom};
+    ++m_currentLine;
+  };
+  for (;;) {
+    size_t length = 0;
+    const size_t cut = TrimTextBreak(segment, 0, &length);
+    std::string piece = segment.substr(0, cut);
+    while (!piece.empty()) {
+      const BOOL lineStart = rect.left <= bounds.left;
+      if (lineStart) {
+        // Blanks where a line was wrapped are not drawn.
+        piece.erase(0, piece.find_first_not_of(' '));
+        if (piece.empty()) break;
+      }
+      if (measure(piece).right <= bounds.right) {
+        rect.left = place(piece).right + 1;
+        break;
+      }
+      size_t fits = std::string::npos;
+      for (size_t blank = piece.find(' ', 1); blank != std::string::npos; blank = piece.find(' ', blank + 1)) {
+        if (measure(piece.substr(0, blank)).right > bounds.right) break;
+        fits = blank;
+      }
+      if (fits == std::string::npos && !lineStart) {
+        newLine();
+        continue;
+      }
+      if (fits == std::string::npos) fits = std::min(piece.find(' '), piece.size());
+      place(piece.substr(0, fits));
+      piece.erase(0, fits);
+      newLine();
+    }
+    if (cut == std::string::npos) return;
+    segment.erase(0, cut + length);
+    newLine();
+    if (segment.empty()) return;
+  }
+}
+
 void StaticText::DrawLinks(HDC dc, UINT format, COLORREF linkColor, COLORREF plainColor) {
   RECT clip = m_bounds;
   LPtoDP(dc, reinterpret_cast<POINT*>(&clip), 2);
@@ -196,7 +275,9 @@ void StaticText::DrawLinks(HDC dc, UINT format, COLORREF linkColor, COLORREF pla
   HGDIOBJ oldPen = SelectObject(dc, pen);
   TEXTMETRICA tm{};
   GetTextMetricsA(dc, &tm);
-  const UINT runFormat = format & ~UINT(DT_CENTER | DT_RIGHT);
+  UINT runFormat = format & ~UINT(DT_CENTER | DT_RIGHT);
+  // A wrapped text's runs are one line each.
+  if (runFormat & DT_WORDBREAK) runFormat = (runFormat & ~UINT(DT_WORDBREAK)) | DT_SINGLELINE;
   for (const TextRun& run : m_runs) {
     SetTextColor(dc, run.link ? linkColor : plainColor);
     RECT r = run.rect;
