@@ -181,5 +181,8 @@ void CMDIChildWnd::OnMDIActivate(BOOL activate, HWND activated, HWND) {
 void CMDIChildWnd::OnUpdateFrameTitle(BOOL add_to_title) {
   CDocument* doc = GetActiveDocument();
   SetWindowText(add_to_title && doc ? doc->GetTitle() : m_strTitle);
+  // The Window menu's list keeps the text a child was created with until
+  // it is refreshed.
+  ::SendMessageA(::GetParent(m_hWnd), WM_MDIREFRESHMENU, 0, 0);
   if (CMDIFrameWnd* frame = GetMDIFrame()) frame->OnUpdateFrameTitle(TRUE);  // it names the active document
 }
