@@ -1,8 +1,11 @@
 // The customize windows' menu bars as a person opens them (Alt and the
 // popup's letter, a submenu by its letter), item by item against the
 // windows' command tables, and their keys: the customize view's Layout
-// commands greyed and enabled by the selection, its Save by a change, and
-// the customize defaults window's Set to Defaults, Clear All and Save.
+// commands greyed and enabled by the selection with their prompts, its
+// Save by a change, and the customize defaults window's Set to Defaults,
+// Clear All and Save.
+#include <commctrl.h>
+
 #include <string>
 #include <vector>
 
@@ -108,6 +111,19 @@ TEST(CustomizeMenusRoad, TheCustomizeViewAndDefaultsWindowsOfferTheirCommands)
     EXPECT_EQ(kWindowHead + "&1 Tickets (Customize View) [c]\n", Popup(r, 'W'));
     EXPECT_EQ(kHelp, Popup(r, 'H'));
   }
+  // An item of the Layout popup tells what it does in the status bar.
+  HWND status = r.Child(r.main, STATUSCLASSNAMEA);
+  ASSERT_NE(status, nullptr);
+  r.Key('L', VK_MENU);
+  r.OpenMenuItems();
+  r.Key(VK_UP);
+  EXPECT_TRUE(r.WaitFor([&] { return r.PaneText(status, 0) == "Edit the choices of the selected selection field"; }))
+      << r.PaneText(status, 0);
+  r.Shot("prompt");
+  r.Key(VK_ESCAPE);
+  r.Key(VK_ESCAPE);
+  EXPECT_TRUE(r.WaitFor([&] { return !r.MenuShows(); }));
+
   // Every field selected: the alignments and the z-order apply; an
   // alignment changes the layout, which Save (Ctrl+Enter) keeps.
   ASSERT_TRUE(r.Menu({"Layout", "Select All"}));
