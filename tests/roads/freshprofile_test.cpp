@@ -7,6 +7,8 @@
 // button. What the user changed in Options and in the View menu shows on
 // the next start. The screenshots of the main window, of the Logging page
 // and of the About box are kept beside this file (freshprofile_*.png).
+#include <commctrl.h>
+
 #include <cstdlib>
 #include <set>
 

@@ -107,6 +107,11 @@ struct MenuItem {
   bool enabled = true, checked = false, separator = false, submenu = false;
 };
 
+// The items as lines a test compares with its table: the caption, then
+// " [g]" greyed, " [c]" checked, " [p]" a submenu; "---" a separator
+// (whose state is the menu's own business: Wine keeps them greyed).
+std::string MenuText(const std::vector<MenuItem>& items);
+
 // The mouse at a screen point with the button `flags`, as an absolute point
 // of the primary screen (as a tablet's pen reports it): it lands there
 // whatever moved the system's cursor meanwhile.

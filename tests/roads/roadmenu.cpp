@@ -25,6 +25,19 @@ MenuItem ParseItem(const std::string& line)
 
 }  // namespace
 
+std::string MenuText(const std::vector<MenuItem>& items)
+{
+  std::string text;
+  for (const MenuItem& i : items) {
+    if (i.separator) {
+      text += "---\n";
+      continue;
+    }
+    text += i.caption + (i.enabled ? "" : " [g]") + (i.checked ? " [c]" : "") + (i.submenu ? " [p]" : "") + "\n";
+  }
+  return text;
+}
+
 bool Road::MenuShows()
 {
   HWND main = Main(0);

@@ -19,20 +19,6 @@ struct Item {
   const char* state;
 };
 
-std::string Describe(const std::vector<road::MenuItem>& items)
-{
-  std::string text;
-  for (const auto& i : items) {
-    // A separator's state is the menu's own business (Wine keeps them greyed).
-    if (i.separator) {
-      text += "---\n";
-      continue;
-    }
-    text += i.caption + (i.enabled ? "" : " [g]") + (i.checked ? " [c]" : "") + (i.submenu ? " [p]" : "") + "\n";
-  }
-  return text;
-}
-
 std::string Describe(const std::vector<Item>& items)
 {
   std::string text;
@@ -55,7 +41,7 @@ void ExpectMenu(road::Road& r, const char* what, const std::vector<Item>& expect
 {
   SCOPED_TRACE(what);
   const std::vector<road::MenuItem> items = r.OpenMenuItems();
-  EXPECT_EQ(Describe(expected), Describe(items));
+  EXPECT_EQ(Describe(expected), road::MenuText(items));
   for (int i = 0; i < escapes; ++i)
     r.Key(VK_ESCAPE);
   EXPECT_TRUE(r.WaitFor([&] { return !r.MenuShows(); })) << what << " stayed open";

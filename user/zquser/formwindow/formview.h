@@ -351,8 +351,12 @@ protected:
   // A field symbol's label was clicked (formviewlabel.cpp): its quoted
   // label into the visible search bar, or the display-only notice.
   LRESULT OnFieldLabelClick(WPARAM wp, LPARAM lp);
-  // The context menu of the symbol under the point (formviewmenus.cpp).
+  // The context menu of the symbol under the point (formviewmenus.cpp);
+  // Shift+F10 and the context-menu key: that of the focused field.
   LRESULT OnRButtonDown(WPARAM wp, LPARAM lp);
+  LRESULT OnContextMenu(WPARAM wp, LPARAM lp);
+  // The field's menu (none, trim or a page: the form's) at the point.
+  void ShowContextMenu(SymbolBase* pSymbol, POINT screen);
   // The search lists' menu commands and Save Search's enabling.
   void OnSearchListCommand(UINT id);
   void OnUpdateSearchListCommand(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }

@@ -179,23 +179,45 @@ void CMDIFormView::ShowSearchPopup(POINT screen)
                      nullptr);
 }
 
-LRESULT CMDIFormView::OnRButtonDown(WPARAM, LPARAM lp)
+void CMDIFormView::ShowContextMenu(SymbolBase* pSymbol, POINT screen)
 {
-  const POINT scroll = GetScrollPosition();
-  const POINT device{short(LOWORD(lp)), short(HIWORD(lp))};
-  SymbolBase* pSymbol =
-      m_pSymbolList ? m_pSymbolList->FindSymbolAt(device.x + scroll.x, device.y + scroll.y, nullptr, FALSE) : nullptr;
   // Trim and pages are the form's, not fields.
   CCSFieldInstance* pField = FindFieldBySymbol(pSymbol);
   const int nType = pField && pField->GetField() ? pField->GetField()->GetFieldType() : 0;
   const bool bField = pField && nType != kFieldTypeTrim && nType != kFieldTypePage;
   CMenu menu;
   CWnd* pMain = AfxGetMainWnd();
-  if (pMain && LoadContextMenu(bField, menu)) {
-    POINT screen = device;
-    ::ClientToScreen(m_hWnd, &screen);
+  if (pMain && LoadContextMenu(bField, menu))
     ::TrackPopupMenu(menu.GetSubMenu(0), TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, 0, pMain->m_hWnd,
                      nullptr);
-  }
+}
+
+LRESULT CMDIFormView::OnRButtonDown(WPARAM, LPARAM lp)
+{
+  const POINT scroll = GetScrollPosition();
+  const POINT device{short(LOWORD(lp)), short(HIWORD(lp))};
+  SymbolBase* pSymbol =
+      m_pSymbolList ? m_pSymbolList->FindSymbolAt(device.x + scroll.x, device.y + scroll.y, nullptr, FALSE) : nullptr;
+  POINT screen = device;
+  ::ClientToScreen(m_hWnd, &screen);
+  ShowContextMenu(pSymbol, screen);
   return Default();
+}
+
+LRESULT CMDIFormView::OnContextMenu(WPARAM, LPARAM lp)
+{
+  // A click's menu showed at the press; the keys give no point and open the
+  // focused field's menu below its box, or the form's at the top left.
+  if (lp != -1)
+    return Default();
+  SymbolBase* pSymbol = m_pSymbolList ? m_pSymbolList->GetActiveSymbol() : nullptr;
+  HWND host = pSymbol ? pSymbol->GetHostWindow() : nullptr;
+  POINT screen{0, 0};
+  if (host) {
+    const RECT bounds = pSymbol->GetBoundsInHostWindow();
+    screen = POINT{bounds.left, bounds.bottom};
+  }
+  ::ClientToScreen(host ? host : m_hWnd, &screen);
+  ShowContextMenu(pSymbol, screen);
+  return 0;
 }

@@ -455,6 +455,9 @@ protected:
   std::unique_ptr<SymbolMainList> m_pSymbolList;
   bool m_bBuilt = false;
   bool m_bEdited = false;
+  // While ClearFields empties the symbols: the focused field's editor
+  // reports the emptied text as typed, which no user typed.
+  bool m_bClearingSymbols = false;
   bool m_bGlobalsPending = true;
   HWND m_hToolTip = nullptr;
   SymbolBase* m_pToolTipSymbol = nullptr;

@@ -140,7 +140,9 @@ void CMDISchemaView::ClearFields(bool bMarkModified, bool bSymbolsOnly, bool bSk
       pField->SetModified(bMarkModified);
     }
     if (SymbolBase* pSymbol = GetFieldSymbol(pField)) {
+      m_bClearingSymbols = true;
       pSymbol->ClearValue();
+      m_bClearingSymbols = false;
       pSymbol->Invalidate();
     }
   }

@@ -36,7 +36,7 @@ LRESULT CMDISchemaView::OnFieldTextChanged(WPARAM, LPARAM lp)
 {
   auto* pSymbol = reinterpret_cast<SymbolBase*>(lp);
   CCSFieldInstance* pField = pSymbol ? FindFieldBySymbol(pSymbol) : nullptr;
-  if (!pField)
+  if (!pField || m_bClearingSymbols)
     return 1;
   CGNString typed, shown;
   pSymbol->GetValueText(typed);

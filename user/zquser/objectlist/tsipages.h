@@ -72,7 +72,9 @@ class CTSISuperPage : public CTSISizingPropPage {
   void UpdateFavoriteCell(CObjectListItem& item, int row);
   void FetchItems();
   void SaveColumnWidths();
-  void OnRClick();
+  // The context menu of the selection, at the pointer or, from the keys,
+  // below the selected row.
+  void OnRClick(bool bAtSelection = false);
   void OnOpen(int kind);
   CObjectListItem* SelectedItem() const;
   void SetDefaultButton(int id);

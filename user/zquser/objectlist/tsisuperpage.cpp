@@ -391,7 +391,7 @@ void CTSISuperPage::SaveColumnWidths() {
   }
 }
 
-void CTSISuperPage::OnRClick() {
+void CTSISuperPage::OnRClick(bool bAtSelection) {
   OnItemChanged();
   CObjectListItem* item = SelectedItem();
   if (!item) return;
@@ -401,7 +401,14 @@ void CTSISuperPage::OnRClick() {
   HMENU popup = GetSubMenu(menu.m_hMenu, form ? 1 : 0);
   EnablePopup(popup, *item, Options());
   POINT pt;
-  GetCursorPos(&pt);
+  RECT row{};
+  const int selected = m_list.GetNextItem(-1, LVNI_SELECTED);
+  if (bAtSelection && selected >= 0 && m_list.GetItemRect(selected, &row, LVIR_LABEL)) {
+    pt = POINT{row.left, row.bottom};
+    ::ClientToScreen(m_list.m_hWnd, &pt);
+  } else {
+    GetCursorPos(&pt);
+  }
   ::SetForegroundWindow(m_pTSISheet->m_hWnd);
   TrackPopupMenu(popup, TPM_RIGHTBUTTON, pt.x, pt.y, 0, m_pTSISheet->m_hWnd, nullptr);
   m_pTSISheet->PostMessage(WM_USER);
@@ -501,7 +508,12 @@ BOOL CTSISuperPage::OnNotify(WPARAM wp, LPARAM lp, LRESULT* result) {
 }
 
 LRESULT CTSISuperPage::WindowProc(UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_CONTEXTMENU) return 0;
+  // Shift+F10 and the context-menu key in the list (no point given) open
+  // the menu a right click opens; a click's menu showed at NM_RCLICK.
+  if (msg == WM_CONTEXTMENU) {
+    if (HWND(wp) == m_list.m_hWnd && lp == -1) OnRClick(true);
+    return 0;
+  }
   if (msg == WM_HELP) {
     const auto* info = reinterpret_cast<const HELPINFO*>(lp);
     return info->iContextType == HELPINFO_WINDOW ? PopupHelpInfo(info) : 1;

@@ -59,6 +59,10 @@ CDocTemplate& CustomizeViewTemplate()
 {
   static CMultiDocTemplate tmpl(IDR_CUSTOMIZE_VIEW, RUNTIME_CLASS(CMDIFormDoc), RUNTIME_CLASS(CMDICustViewWnd),
                                 RUNTIME_CLASS(CMDICustomizeView));
+  // Its menu bar, with the Layout popup, is the main window's while it is
+  // active.
+  static const bool s_bLoaded = (tmpl.LoadTemplate(), true);
+  (void)s_bLoaded;
   return tmpl;
 }
 
@@ -66,6 +70,8 @@ CDocTemplate& CustomizeDefaultsTemplate()
 {
   static CMultiDocTemplate tmpl(IDR_CUSTOMIZE_DEFAULTS, RUNTIME_CLASS(CMDIFormDoc),
                                 RUNTIME_CLASS(CMDICustDefaultsWnd), RUNTIME_CLASS(CMDICustDefaultsView));
+  static const bool s_bLoaded = (tmpl.LoadTemplate(), true);
+  (void)s_bLoaded;
   return tmpl;
 }
 
