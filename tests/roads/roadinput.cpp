@@ -327,7 +327,20 @@ bool Road::Menu(std::initializer_list<const char*> path, HWND window)
       Fault("the menu " + named + " has no access key to open it");
       return false;
     }
+    HWND front = window ? window : Front();
     Key(WORD(VkKeyScanA(char(tolower(key))) & 0xFF), VK_MENU);
+    // The item's keys go only to an open menu: sent otherwise, they would
+    // be typed into the focused field.
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    const DWORD thread = GetWindowThreadProcessId(front, nullptr);
+    if (!WaitFor([&] { return GetGUIThreadInfo(thread, &info) && (info.flags & GUI_INMENUMODE); })) {
+      Shot("no-menu");
+      Fault("Alt+" + std::string(1, key) + " opened no menu of [" + Text(front) + "] for " + named + "; foreground [" +
+            Text(GetForegroundWindow()) + "], active [" + Text(info.hwndActive) + "], focus [" + Text(info.hwndFocus) +
+            "]");
+      return false;
+    }
     for (size_t i = 1; i < steps.size(); ++i)
       for (WORD vk : steps[i])
         Key(vk);
