@@ -127,6 +127,15 @@ void Road::Send(std::vector<INPUT> inputs)
     if (owner != m_process.dwProcessId)
       SetForegroundWindow(front);
   }
+  if (front) {
+    // A program brought forward from here (or by a click on its title)
+    // takes the activation some time later, long after on a busy machine;
+    // until its thread has an active window, the keys find no focus.
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    const DWORD thread = GetWindowThreadProcessId(front, nullptr);
+    WaitFor([&] { return GetGUIThreadInfo(thread, &info) && info.hwndActive; });
+  }
   SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
   Settle(60);
 }
@@ -279,7 +288,12 @@ bool Road::TabTo(HWND view, unsigned fieldId, int most)
   HWND focus = Focus();
   if (focus != view && !IsChild(view, focus)) {
     Shot("no-focus");
-    Fault("the form view has not the keyboard focus: [" + Text(focus) + "] has");
+    DWORD owner = 0;
+    HWND foreground = GetForegroundWindow();
+    GetWindowThreadProcessId(foreground, &owner);
+    Fault("the form view has not the keyboard focus: [" + Text(focus) + "] has; foreground [" + Text(foreground) +
+          "] of process " + std::to_string(owner) + " " + ProcessOrigin(owner) + " (the road's " +
+          std::to_string(m_process.dwProcessId) + ")");
     return false;
   }
   for (int i = 0; i < most; ++i) {
