@@ -28,6 +28,22 @@ std::string WriteSearch(road::Road& user)
   return search;
 }
 
+// The results list of the search window the launcher opened, once it lists
+// a request (null when none does); the window in `window`.
+HWND WaitForResults(road::Road& user, HWND main, HWND* window)
+{
+  HWND results = nullptr;
+  user.WaitFor(
+      [&] {
+        *window = road::ActiveMdiChild(main);
+        results = *window ? road::ResultsList(user, *window) : nullptr;
+        return results && user.RowCount(results) > 0;
+      },
+      road::kWait);
+  user.Settle(500);
+  return results;
+}
+
 TEST(ZQTaskRoad, ASavedSearchOpensInTheUserClientTheSystemStarts)
 {
   road::Road user(road::Fixture("tickets.fixture"));
@@ -48,15 +64,8 @@ TEST(ZQTaskRoad, ASavedSearchOpensInTheUserClientTheSystemStarts)
   HWND main = user.Main();
   ASSERT_NE(main, nullptr) << user.ShownText();
   ASSERT_TRUE(user.WaitForLog("list Tickets ")) << user.ServerLog().Text();
-  HWND window = nullptr, results = nullptr;
-  user.WaitFor(
-      [&] {
-        window = road::ActiveMdiChild(main);
-        results = window ? road::ResultsList(user, window) : nullptr;
-        return results && user.RowCount(results) > 0;
-      },
-      road::kWait);
-  user.Settle(500);
+  HWND window = nullptr;
+  HWND results = WaitForResults(user, main, &window);
   user.Shot("search");
   ASSERT_NE(results, nullptr) << user.ShownText();
   // The one match is loaded at once, as a search that finds one does.
@@ -92,15 +101,8 @@ TEST(ZQTaskRoad, ALauncherStartedFromAUnixShellReachesTheRunningUserClient)
   ASSERT_TRUE(user.WaitFor([] { return road::CountProcessesNamed("ZQTask.exe") > 0; }, road::kWait));
   EXPECT_TRUE(user.WaitFor([] { return road::CountProcessesNamed("ZQTask.exe") == 0; }, 60000)) << user.ShownText();
   EXPECT_TRUE(user.WaitForLog("list Tickets ")) << user.ServerLog().Text();
-  HWND window = nullptr, results = nullptr;
-  user.WaitFor(
-      [&] {
-        window = road::ActiveMdiChild(main);
-        results = window ? road::ResultsList(user, window) : nullptr;
-        return results && user.RowCount(results) > 0;
-      },
-      road::kWait);
-  user.Settle(500);
+  HWND window = nullptr;
+  HWND results = WaitForResults(user, main, &window);
   user.Shot("unix-shell");
   ASSERT_NE(results, nullptr) << user.ShownText();
   EXPECT_EQ("Tickets (Modify)", road::Road::Text(window));
