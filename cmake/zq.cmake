@@ -174,6 +174,20 @@ file(WRITE ${CMAKE_BINARY_DIR}/displays.json
   "{\"version\": {\"major\": 1, \"minor\": 0}, \"local\": [{\"display\": [${zq_slots}]}]}\n")
 set(CTEST_RESOURCE_SPEC_FILE ${CMAKE_BINARY_DIR}/displays.json)
 
+# A test run under a Unix locale of its own (LC_ALL). Wine writes the
+# locale of every process it starts into the prefix's user settings
+# (HKCU\Control Panel\International: date order, clock, AM/PM texts): a
+# test under another locale than the prefix's own (en_US, which C maps to)
+# would change the formats under the tests beside it in the shared prefix
+# between their start and their first read, so it takes a display slot, a
+# prefix of its own.
+function(zq_test_unix_locale name locale)
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "LC_ALL=${locale}")
+  if(NOT locale MATCHES "^en_US[.]")
+    set_tests_properties(${name} PROPERTIES RESOURCE_GROUPS display:1)
+  endif()
+endfunction()
+
 function(zq_register_test name program)
   add_test(NAME ${name} COMMAND ${program} ${ARGN} WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
   # A failed check counts even when the program's exit code is lost to a

@@ -8,7 +8,6 @@
 // clicked. (The switch's reading is tested beside the program's classes.)
 #include <winsock2.h>
 #include <windows.h>
-#include <tlhelp32.h>
 
 #include <gtest/gtest.h>
 
@@ -81,21 +80,9 @@ std::vector<std::string> ScriptLines(const std::string& text)
   return lines;
 }
 
-int CountProcessesNamed(const char* pszExe)
-{
-  int n = 0;
-  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-  PROCESSENTRY32 entry{};
-  entry.dwSize = sizeof entry;
-  for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry))
-    n += lstrcmpiA(entry.szExeFile, pszExe) == 0;
-  CloseHandle(snapshot);
-  return n;
-}
-
 bool WaitForNoProcess(const char* pszExe, DWORD ms)
 {
-  return road::Road::WaitFor([&] { return CountProcessesNamed(pszExe) == 0; }, ms);
+  return road::Road::WaitFor([&] { return road::CountProcessesNamed(pszExe) == 0; }, ms);
 }
 
 std::string ClassesRootText(const std::string& key)

@@ -113,6 +113,18 @@ std::string FileBytes(const std::string& path)
   return bytes.str();
 }
 
+int CountProcessesNamed(const char* exe)
+{
+  int n = 0;
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  PROCESSENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry))
+    n += lstrcmpiA(entry.szExeFile, exe) == 0;
+  CloseHandle(snapshot);
+  return n;
+}
+
 std::string Fixture(const char* name)
 {
   const char* src = getenv("ZQ_SOURCE_DIR");

@@ -131,6 +131,10 @@ HWND AlertSummary(DWORD pid);
 // The active window of a main window's MDI area (a form or report
 // window), or null.
 HWND ActiveMdiChild(HWND main);
+// How many processes of the program file (a leaf: "zquser.exe") run, by
+// any parent: also those started from a Unix shell, which give no handle
+// to wait on.
+int CountProcessesNamed(const char* exe);
 
 class Road {
 public:

@@ -127,6 +127,15 @@ void Road::Send(std::vector<INPUT> inputs)
     if (owner != m_process.dwProcessId)
       SetForegroundWindow(front);
   }
+  if (front) {
+    // A program brought forward from here (or by a click on its title)
+    // takes the activation some time later, long after on a busy machine;
+    // until its thread has an active window, the keys find no focus.
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    const DWORD thread = GetWindowThreadProcessId(front, nullptr);
+    WaitFor([&] { return GetGUIThreadInfo(thread, &info) && info.hwndActive; });
+  }
   SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
   Settle(60);
 }
@@ -279,7 +288,12 @@ bool Road::TabTo(HWND view, unsigned fieldId, int most)
   HWND focus = Focus();
   if (focus != view && !IsChild(view, focus)) {
     Shot("no-focus");
-    Fault("the form view has not the keyboard focus: [" + Text(focus) + "] has");
+    DWORD owner = 0;
+    HWND foreground = GetForegroundWindow();
+    GetWindowThreadProcessId(foreground, &owner);
+    Fault("the form view has not the keyboard focus: [" + Text(focus) + "] has; foreground [" + Text(foreground) +
+          "] of process " + std::to_string(owner) + " " + ProcessOrigin(owner) + " (the road's " +
+          std::to_string(m_process.dwProcessId) + ")");
     return false;
   }
   for (int i = 0; i < most; ++i) {
@@ -327,7 +341,20 @@ bool Road::Menu(std::initializer_list<const char*> path, HWND window)
       Fault("the menu " + named + " has no access key to open it");
       return false;
     }
+    HWND front = window ? window : Front();
     Key(WORD(VkKeyScanA(char(tolower(key))) & 0xFF), VK_MENU);
+    // The item's keys go only to an open menu: sent otherwise, they would
+    // be typed into the focused field.
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    const DWORD thread = GetWindowThreadProcessId(front, nullptr);
+    if (!WaitFor([&] { return GetGUIThreadInfo(thread, &info) && (info.flags & GUI_INMENUMODE); })) {
+      Shot("no-menu");
+      Fault("Alt+" + std::string(1, key) + " opened no menu of [" + Text(front) + "] for " + named + "; foreground [" +
+            Text(GetForegroundWindow()) + "], active [" + Text(info.hwndActive) + "], focus [" + Text(info.hwndFocus) +
+            "]");
+      return false;
+    }
     for (size_t i = 1; i < steps.size(); ++i)
       for (WORD vk : steps[i])
         Key(vk);

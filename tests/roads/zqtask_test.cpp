@@ -11,6 +11,7 @@
 
 #include "roadsteps.h"
 #include "roadtest.h"
+#include "testpaths.h"
 
 namespace zqtaskroad {
 
@@ -25,6 +26,22 @@ std::string WriteSearch(road::Road& user)
                                              "8=VPN drops every hour\x01\n"
                                              "Search String = 'Title' = \"VPN drops every hour\"\n";
   return search;
+}
+
+// The results list of the search window the launcher opened, once it lists
+// a request (null when none does); the window in `window`.
+HWND WaitForResults(road::Road& user, HWND main, HWND* window)
+{
+  HWND results = nullptr;
+  user.WaitFor(
+      [&] {
+        *window = road::ActiveMdiChild(main);
+        results = *window ? road::ResultsList(user, *window) : nullptr;
+        return results && user.RowCount(results) > 0;
+      },
+      road::kWait);
+  user.Settle(500);
+  return results;
 }
 
 TEST(ZQTaskRoad, ASavedSearchOpensInTheUserClientTheSystemStarts)
@@ -47,15 +64,8 @@ TEST(ZQTaskRoad, ASavedSearchOpensInTheUserClientTheSystemStarts)
   HWND main = user.Main();
   ASSERT_NE(main, nullptr) << user.ShownText();
   ASSERT_TRUE(user.WaitForLog("list Tickets ")) << user.ServerLog().Text();
-  HWND window = nullptr, results = nullptr;
-  user.WaitFor(
-      [&] {
-        window = road::ActiveMdiChild(main);
-        results = window ? road::ResultsList(user, window) : nullptr;
-        return results && user.RowCount(results) > 0;
-      },
-      road::kWait);
-  user.Settle(500);
+  HWND window = nullptr;
+  HWND results = WaitForResults(user, main, &window);
   user.Shot("search");
   ASSERT_NE(results, nullptr) << user.ShownText();
   // The one match is loaded at once, as a search that finds one does.
@@ -67,6 +77,36 @@ TEST(ZQTaskRoad, ASavedSearchOpensInTheUserClientTheSystemStarts)
   const std::vector<std::string> quals = log.Lines("qual Tickets ");
   ASSERT_FALSE(quals.empty()) << log.Text();
   EXPECT_NE(std::string::npos, quals.back().find("VPN")) << quals.back();
+  const road::Box box = user.MessageBox(0);
+  EXPECT_EQ(nullptr, box.window) << box.caption << ": " << box.text;
+  EXPECT_TRUE(user.Exit());
+  EXPECT_EQ(0, user.Run("zquser.exe", "/UnRegServer s"));
+}
+
+// The launcher started as a user starts it from a Unix shell under Wine
+// (`wine ZQTask.exe <file>`: a process without a Windows parent) while the
+// user client runs, registered and logged in: the search opens in that
+// user client, and the launcher ends saying nothing.
+TEST(ZQTaskRoad, ALauncherStartedFromAUnixShellReachesTheRunningUserClient)
+{
+  road::Road user(road::Fixture("tickets.fixture"));
+  ASSERT_TRUE(user.Ready()) << user.Error();
+  ASSERT_EQ(0, user.Run("zquser.exe", "/RegServer s"));
+  HWND main = road::StartLoggedIn(user, road::Profile());
+  ASSERT_NE(main, nullptr);
+  const std::string search = WriteSearch(user);
+  road::Road shell(user);
+  ASSERT_TRUE(shell.Start("Z:\\bin\\sh", road::Profile(),
+                          "-c \"exec wine '" + zqtest::BesideTest("ZQTask.exe") + "' '" + search + "'\""));
+  ASSERT_TRUE(user.WaitFor([] { return road::CountProcessesNamed("ZQTask.exe") > 0; }, road::kWait));
+  EXPECT_TRUE(user.WaitFor([] { return road::CountProcessesNamed("ZQTask.exe") == 0; }, 60000)) << user.ShownText();
+  EXPECT_TRUE(user.WaitForLog("list Tickets ")) << user.ServerLog().Text();
+  HWND window = nullptr;
+  HWND results = WaitForResults(user, main, &window);
+  user.Shot("unix-shell");
+  ASSERT_NE(results, nullptr) << user.ShownText();
+  EXPECT_EQ("Tickets (Modify)", road::Road::Text(window));
+  EXPECT_EQ("VPN drops every hour", user.CellText(results, 0, 0));
   const road::Box box = user.MessageBox(0);
   EXPECT_EQ(nullptr, box.window) << box.caption << ": " << box.text;
   EXPECT_TRUE(user.Exit());

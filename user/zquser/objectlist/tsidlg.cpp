@@ -214,8 +214,14 @@ void CTSIDlg::UpdateButtons(int kind, CObjectListItem* item) {
 }
 
 void CTSIDlg::BeginOpening() {
+  CWnd* main = AfxGetMainWnd();
+  // The list is modal: hidden while its owner is still disabled, it would
+  // hand the activation elsewhere (to the desktop under Wine), and the
+  // window it opens would take no keys. The owner is enabled first, as the
+  // end of a dialog does.
+  if (main) main->EnableWindow(TRUE);
   ShowWindow(SW_HIDE);
-  if (CWnd* main = AfxGetMainWnd()) {
+  if (main) {
     ::SetForegroundWindow(main->m_hWnd);
     ::SetActiveWindow(main->m_hWnd);
     ::RedrawWindow(main->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
