@@ -29,14 +29,27 @@ bool CGNDate::DayName(CGNString &out) const {
 
 bool CGNDate::DateSep(CGNString &out) const { return Locale().DateSep(out); }
 
+// Numbers are appended as they are; only the names and a B.C. year go
+// through their component texts.
 bool CGNDate::AddDateElement(char letter, int count, CGNString &out) const {
-  CGNString piece;
   if (letter == 'M' || letter == 'd') {
-    if (!gndt::MonthOrDayElement(*this, letter, count, piece)) return false;
-  } else {
-    if (count == 3 || count >= 5) return false;
-    Year4Digit(piece);
+    if (count >= 5) return false;
+    if (count <= 2) {
+      gndt::AppendNumber(out, letter == 'M' ? m_month : m_day, count);
+      return true;
+    }
+    CGNString piece;
+    gndt::MonthOrDayElement(*this, letter, count, piece);
+    out += piece;
+    return true;
   }
+  if (count == 3 || count >= 5) return false;
+  if (!m_bc) {
+    gndt::AppendNumber(out, m_year, 4);
+    return true;
+  }
+  CGNString piece;
+  Year4Digit(piece);
   out += piece;
   return true;
 }
@@ -44,18 +57,24 @@ bool CGNDate::AddDateElement(char letter, int count, CGNString &out) const {
 bool CGNDate::AddDateString(long fmt) {
   CLCLocale &locale = Locale();
   locale.InitControlPanelDateSettings();
-  CGNString format;
-  if (fmt == 0 || fmt == 1 || fmt == 2) locale.DateFormatString(fmt == 2 ? 2 : 1, format);
-  else if (fmt == 3) locale.DateFormatString(format);
-  return gndt::WalkDateFormat(format, m_display, [this](char letter, int count, CGNString &out) {
-    return AddDateElement(letter, count, out);
-  });
+  return gndt::WalkDateFormat(gndt::DisplayDateFormat(locale, fmt), m_display,
+                              [this](char letter, int count, CGNString &out) {
+                                return AddDateElement(letter, count, out);
+                              });
 }
 
 bool CGNDate::FormatForDisplay(long fmt) {
   m_display.Empty();
   if (IsEmpty()) return false;
+  m_display.AllocateBuffer(gndt::kDisplayBytes);
   return AddDateString(fmt);
+}
+
+bool CGNDate::DisplayDay(int dayNumber, long fmt, CGNString &out) {
+  CGNDate value(dayNumber, false);
+  const bool ok = value.FormatForDisplay(fmt);
+  out = value.m_display;
+  return ok;
 }
 
 bool CGNDate::FormatForCalendarDisplay(long fmt) {

@@ -23,6 +23,17 @@ bool WalkDateFormat(const CGNString &format, CGNString &out, const FormatElement
 // Time formats: H, h, m, s and t go to the callback in runs of one or two.
 void WalkTimeFormat(const CGNString &format, CGNString &out, const FormatElement &element);
 
+// The room a display text gets at once, so that its pieces are appended
+// without moving it: a long date with its time fits.
+constexpr unsigned int kDisplayBytes = 64;
+
+// Appends a number as printf's "%0<width>ld" writes it.
+void AppendNumber(CGNString &out, long value, int width);
+
+// The locale's date format a display format number names: 0 or 1 the
+// short one, 2 the long one, 3 the locale's choice; empty for any other.
+const CGNString &DisplayDateFormat(const CLCLocale &locale, long fmt);
+
 // The month and day elements, which both date classes show alike: false
 // for a run of five or more.
 template <class Value>

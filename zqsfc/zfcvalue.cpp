@@ -815,7 +815,9 @@ const CGNString& CZQValueStruct::GetErrorArgument() const
 
 void CZQValueStruct::FormatForDisplay(CGNString& text)
 {
-  text.Empty();
+  // Emptied, not freed: a caller that shows value after value keeps one
+  // buffer.
+  text.Clear();
   char sz[32];
   switch (m_api.dataType) {
   case ZQDATA_TYPE_NULL:

@@ -444,12 +444,9 @@ void CZQValueStruct::DateOrTimeText(CGNString& text, long nDateTimeSelector,
     value.GetDisplayBuffer(text);
     break;
   }
-  case ZQDATA_TYPE_DATE: {
-    CGNDate value(int(m_api.u.dateVal));
-    value.FormatForDisplay(nDateSelector);
-    value.GetDisplayBuffer(text);
+  case ZQDATA_TYPE_DATE:
+    CGNDate::DisplayDay(int(m_api.u.dateVal), nDateSelector, text);
     break;
-  }
   case ZQDATA_TYPE_TIME_OF_DAY: {
     CGNTime value(long(m_api.u.timeOfDayVal));
     value.FormatForDisplay();
