@@ -109,6 +109,9 @@ class ZCMN_API CLCLocale {
   unsigned char GetDecNegativeSign(CGNString& out) const { out = m_negativeSign; return 1; }
   unsigned char GetDecNumDigitsInGroup(CGNString& out) const { out = m_grouping; return 1; }
   unsigned char GetDecDigitGroupSeparator(CGNString& out) const { out = m_groupSeparator; return 1; }
+  const CGNString& DecimalSymbolText() const { return m_decimalSymbol; }
+  const CGNString& GroupSeparatorText() const { return m_groupSeparator; }
+  const CGNString& GroupingText() const { return m_grouping; }
   long GetDecNegativeNumFormat() const { return m_negativeFormat; }
   unsigned char GetDecDisplayLeadingZeroes() const { return m_leadingZeroes; }
   unsigned char YearChar(CGNString& out) const;

@@ -870,7 +870,7 @@ void CZQValueStruct::FormatForDisplay(CGNString& text)
 
 void CZQValueStruct::GetDisplayText(CGNString& text)
 {
-  text.Empty();
+  text.Clear();
   if (m_api.dataType != ZQDATA_TYPE_ENUM) {
     FormatForDisplay(text);
     return;
