@@ -32,17 +32,7 @@ bool CGNDate::DateSep(CGNString &out) const { return Locale().DateSep(out); }
 // Numbers are appended as they are; only the names and a B.C. year go
 // through their component texts.
 bool CGNDate::AddDateElement(char letter, int count, CGNString &out) const {
-  if (letter == 'M' || letter == 'd') {
-    if (count >= 5) return false;
-    if (count <= 2) {
-      gndt::AppendNumber(out, letter == 'M' ? m_month : m_day, count);
-      return true;
-    }
-    CGNString piece;
-    gndt::MonthOrDayElement(*this, letter, count, piece);
-    out += piece;
-    return true;
-  }
+  if (letter == 'M' || letter == 'd') return gndt::AddMonthOrDay(*this, letter, count, m_month, m_day, out);
   if (count == 3 || count >= 5) return false;
   if (!m_bc) {
     gndt::AppendNumber(out, m_year, 4);

@@ -58,17 +58,7 @@ bool CGNDateTime::Is12Hour() { return Locale().Is24Hour() == 0; }
 // Numbers and the AM or PM text are appended as they are; only the names
 // go through their component texts.
 bool CGNDateTime::AddDateElement(char letter, int count, CGNString &out) const {
-  if (letter == 'M' || letter == 'd') {
-    if (count >= 5) return false;
-    if (count <= 2) {
-      gndt::AppendNumber(out, letter == 'M' ? m_month + 1 : m_day, count);
-      return true;
-    }
-    CGNString piece;
-    gndt::MonthOrDayElement(*this, letter, count, piece);
-    out += piece;
-    return true;
-  }
+  if (letter == 'M' || letter == 'd') return gndt::AddMonthOrDay(*this, letter, count, m_month + 1, m_day, out);
   if (count == 3 || count >= 5) return false;
   const int year = ShownYear();
   gndt::AppendNumber(out, count == 4 ? year : year % 100, count == 1 ? 1 : 2);

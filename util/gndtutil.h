@@ -34,18 +34,23 @@ void AppendNumber(CGNString &out, long value, int width);
 // short one, 2 the long one, 3 the locale's choice; empty for any other.
 const CGNString &DisplayDateFormat(const CLCLocale &locale, long fmt);
 
-// The month and day elements, which both date classes show alike: false
-// for a run of five or more.
+// The month and day elements, which both date classes show alike,
+// appended to out: the numbers as they are (month 1-12), the names through
+// the value's texts. False for a run of five or more.
 template <class Value>
-bool MonthOrDayElement(const Value &value, char letter, int count, CGNString &piece) {
+bool AddMonthOrDay(const Value &value, char letter, int count, long month, long day, CGNString &out) {
   if (count >= 5) return false;
-  if (letter == 'M') {
-    count == 4 ? value.MonthName(piece) : count == 3 ? value.MonthAbbrev(piece)
-                                         : count == 2 ? value.MonthNumLZ(piece) : value.MonthNum(piece);
-  } else {
-    count == 4 ? value.DayName(piece) : count == 3 ? value.DayAbbrev(piece)
-                                       : count == 2 ? value.DayNumLZ(piece) : value.DayNum(piece);
+  if (count <= 2) {
+    AppendNumber(out, letter == 'M' ? month : day, count);
+    return true;
   }
+  CGNString piece;
+  if (letter == 'M') {
+    count == 4 ? value.MonthName(piece) : value.MonthAbbrev(piece);
+  } else {
+    count == 4 ? value.DayName(piece) : value.DayAbbrev(piece);
+  }
+  out += piece;
   return true;
 }
 
