@@ -118,6 +118,7 @@ class ZCMN_API CGNDate {
  private:
   CGNDate(int dayNumber, bool withWorkingDate);
   bool AddDateElement(char letter, int count, CGNString &out) const;
+  bool AddDateStringTo(long fmt, CGNString &out) const;
   void StartWorkingDate();
 
   long m_status = 0;

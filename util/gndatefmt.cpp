@@ -44,12 +44,14 @@ bool CGNDate::AddDateElement(char letter, int count, CGNString &out) const {
   return true;
 }
 
-bool CGNDate::AddDateString(long fmt) {
+bool CGNDate::AddDateString(long fmt) { return AddDateStringTo(fmt, m_display); }
+
+bool CGNDate::AddDateStringTo(long fmt, CGNString &out) const {
   CLCLocale &locale = Locale();
   locale.InitControlPanelDateSettings();
-  return gndt::WalkDateFormat(gndt::DisplayDateFormat(locale, fmt), m_display,
-                              [this](char letter, int count, CGNString &out) {
-                                return AddDateElement(letter, count, out);
+  return gndt::WalkDateFormat(gndt::DisplayDateFormat(locale, fmt), out,
+                              [this](char letter, int count, CGNString &text) {
+                                return AddDateElement(letter, count, text);
                               });
 }
 
@@ -60,11 +62,11 @@ bool CGNDate::FormatForDisplay(long fmt) {
   return AddDateString(fmt);
 }
 
+// Built in out itself: no display text of its own to copy.
 bool CGNDate::DisplayDay(int dayNumber, long fmt, CGNString &out) {
-  CGNDate value(dayNumber, false);
-  const bool ok = value.FormatForDisplay(fmt);
-  out = value.m_display;
-  return ok;
+  const CGNDate value(dayNumber, false);
+  out.Clear();
+  return !value.IsEmpty() && value.AddDateStringTo(fmt, out);
 }
 
 bool CGNDate::FormatForCalendarDisplay(long fmt) {
