@@ -78,6 +78,7 @@ void CLCLocale::InitDefault() {
   m_shortDate = "M/d/yy";
   m_longDate = "dddd, MMMM dd, yyyy";
   m_shortDateOrder = m_longDateOrder = m_century = m_dayLeadingZero = m_monthLeadingZero = 0;
+  m_dateGeneration = m_timeGeneration = 0;
   m_am = "AM";
   m_pm = "PM";
   for (int i = 0; i < 12; ++i) {

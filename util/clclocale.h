@@ -87,6 +87,11 @@ class ZCMN_API CLCLocale {
     (kind == 2 ? m_longDate : m_shortDate) = format;
   }
   unsigned char AMPMMarker(long pm, CGNString& out) const { out = pm ? m_pm : m_am; return 1; }
+  // The texts themselves, for the display code that appends them to its
+  // own text without a copy.
+  const CGNString& TimeFormatText() const { return m_timeFormat; }
+  const CGNString& DateFormatText(long kind) const { return kind == 2 ? m_longDate : m_shortDate; }
+  const CGNString& AMPMText(long pm) const { return pm ? m_pm : m_am; }
   void SetAMPMMarker(long pm, CGNString text) { (pm ? m_pm : m_am) = text; }
   CGNString GetAMString() const { return m_am; }
   CGNString GetPMString() const { return m_pm; }
@@ -104,6 +109,9 @@ class ZCMN_API CLCLocale {
   unsigned char GetDecNegativeSign(CGNString& out) const { out = m_negativeSign; return 1; }
   unsigned char GetDecNumDigitsInGroup(CGNString& out) const { out = m_grouping; return 1; }
   unsigned char GetDecDigitGroupSeparator(CGNString& out) const { out = m_groupSeparator; return 1; }
+  const CGNString& DecimalSymbolText() const { return m_decimalSymbol; }
+  const CGNString& GroupSeparatorText() const { return m_groupSeparator; }
+  const CGNString& GroupingText() const { return m_grouping; }
   long GetDecNegativeNumFormat() const { return m_negativeFormat; }
   unsigned char GetDecDisplayLeadingZeroes() const { return m_leadingZeroes; }
   unsigned char YearChar(CGNString& out) const;
@@ -126,6 +134,9 @@ class ZCMN_API CLCLocale {
  protected:
   // Init without adopting the process-wide locale's customization.
   unsigned char InitFromSystem();
+  // A count that moves when the user's regional settings change
+  // (clclocwatch.cpp).
+  static unsigned long SystemSettingsGeneration();
   void ReadDateSettings();
   void ReadTimeSettings();
   void ReadAmPm();
@@ -167,6 +178,10 @@ class ZCMN_API CLCLocale {
   CGNString m_negativeSign;
   CGNString m_grouping;
   CGNString m_groupSeparator;
+  // The settings generation of the last read of the system's date and of
+  // its time settings; 0 before any.
+  unsigned long m_dateGeneration = 0;
+  unsigned long m_timeGeneration = 0;
 };
 
 // The process-wide locale, created and initialised from the system on the

@@ -101,6 +101,7 @@ void CLCLocale::ReadAmPm() {
 }
 
 unsigned char CLCLocale::InitFromSystem() {
+  const unsigned long generation = SystemSettingsGeneration();
   m_langClass = 0;
   m_langName = 0;
   bool haveAbbrev = false;
@@ -156,6 +157,7 @@ unsigned char CLCLocale::InitFromSystem() {
   m_calendarType = 1;
   m_eras[0].Set(CGNString(kHeisei), 1989, 0);
   m_eras[1].Set(CGNString(kShowa), 1926, 63);
+  m_dateGeneration = m_timeGeneration = generation;
   return m_langAbbrev.IsEmpty() ? 0 : 1;
 }
 
@@ -237,15 +239,23 @@ void CLCLocale::Customize(CGNString timeFormat, CGNString shortDate, CGNString l
   m_customized = 1;
 }
 
+// The system's settings are read again only after they changed.
 void CLCLocale::InitControlPanelDateSettings() {
-  if (!m_customized) ReadDateSettings();
+  if (m_customized) return;
+  const unsigned long generation = SystemSettingsGeneration();
+  if (generation == m_dateGeneration) return;
+  ReadDateSettings();
+  m_dateGeneration = generation;
 }
 
 void CLCLocale::InitControlPanelTimeSettings() {
   if (m_customized) return;
+  const unsigned long generation = SystemSettingsGeneration();
+  if (generation == m_timeGeneration) return;
   ReadTimeSettings();
   if (!((OSInfo::OSisWin95() || OSInfo::OSisWin32s()) && m_langName == kLangNameJapanese))
     ReadAmPm();
+  m_timeGeneration = generation;
 }
 
 void CLCLocale::LoadIniDateTimeSettings(const char* section, CGNString& file) {

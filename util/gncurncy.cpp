@@ -59,25 +59,37 @@ void CGNCurrency::SetBuffer(CGNString& text) {
   m_split = 0;
 }
 
+bool CGNCurrency::SplitText(const char* text, Parts& parts) {
+  size_t length = strlen(text);
+  while (length > 0 && text[length - 1] == ' ') --length;
+  if (length == 0) return false;
+  size_t letters = 0;
+  while (letters < 3 && letters < length && isalpha(static_cast<unsigned char>(text[length - 1 - letters])))
+    ++letters;
+  const size_t codeLength = letters == 3 ? 3 : 0;
+  parts.code = text + length - codeLength;
+  parts.codeLength = static_cast<unsigned int>(codeLength);
+  parts.amount = text;
+  parts.amountLength = 0;
+  // One or two letters only: neither amount nor code.
+  if (letters == length && codeLength == 0) return true;
+  size_t start = 0, end = length - codeLength;
+  while (start < end && text[start] == ' ') ++start;
+  while (end > start && text[end - 1] == ' ') --end;
+  parts.amount = text + start;
+  parts.amountLength = static_cast<unsigned int>(end - start);
+  return true;
+}
+
 unsigned char CGNCurrency::ParseCurrency(const char* text, CGNString& amount, CGNString& code, bool& hasParts) {
   hasParts = false;
   if (text == nullptr) return 0;
   if (*text == '\0') return 1;
-  CGNString trimmed;
-  CGNString(text).RightTrim(trimmed);
-  const char* t = trimmed;
-  const int length = static_cast<int>(trimmed.GetLengthInBytes());
-  if (length == 0) return 0;
-  int letters = 0;
-  while (letters < 3 && letters < length && isalpha(static_cast<unsigned char>(t[length - 1 - letters])))
-    ++letters;
-  const int codeLength = letters == 3 ? 3 : 0;
-  code.CopyNBytes(t + length - codeLength, codeLength);
-  if (letters == length && codeLength == 0) {
-    amount.Empty();  // one or two letters only: neither amount nor code
-  } else {
-    CGNString(CGNString().CopyNBytes(t, length - codeLength)).LeftRightTrim(amount);
-  }
+  Parts parts;
+  if (!SplitText(text, parts)) return 0;
+  code.CopyNBytes(parts.code, parts.codeLength);
+  if (parts.amountLength == 0) amount.Empty();
+  else amount.CopyNBytes(parts.amount, parts.amountLength);
   hasParts = true;
   return 1;
 }

@@ -36,6 +36,18 @@ class ZCMN_API CGNCurrency : public CGNDecimal {
   void UpdateCodePortion(CGNString& code);
   void ResetDisplayBuffer();
 
+  // Where the parts of a currency text lie, as GetDecimalPortion and
+  // GetCodePortion take them: the code is the last three letters (none
+  // unless there are three), the amount what stands before it without its
+  // blanks. False for a text of blanks only.
+  struct Parts {
+    const char* amount;
+    unsigned int amountLength;
+    const char* code;
+    unsigned int codeLength;
+  };
+  static bool SplitText(const char* text, Parts& parts);
+
  private:
   // 1 split (hasParts tells whether amount and code were set), 0 not.
   static unsigned char ParseCurrency(const char* text, CGNString& amount, CGNString& code, bool& hasParts);

@@ -30,8 +30,10 @@ bool Format(CGNString &out, const char *format, long value) {
 
 CGNDate::CGNDate() { StartWorkingDate(); }
 
-CGNDate::CGNDate(int dayNumber) {
-  StartWorkingDate();
+CGNDate::CGNDate(int dayNumber) : CGNDate(dayNumber, true) {}
+
+CGNDate::CGNDate(int dayNumber, bool withWorkingDate) {
+  if (withWorkingDate) StartWorkingDate();
   if (dayNumber > kMaxDayNumber) dayNumber = kMaxDayNumber;
   if (dayNumber <= 0) {
     m_year = 4713;

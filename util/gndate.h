@@ -89,6 +89,9 @@ class ZCMN_API CGNDate {
   // locale's choice. The calendar display puts the day name in front.
   bool FormatForDisplay(long fmt);
   bool FormatForCalendarDisplay(long fmt);
+  // The display text of a day number as FormatForDisplay gives it, without
+  // the working date only a reader needs.
+  static bool DisplayDay(int dayNumber, long fmt, CGNString &out);
   bool AddDateString(long fmt);
 
   bool Year4Digit(CGNString &out) const;
@@ -113,7 +116,9 @@ class ZCMN_API CGNDate {
   static _osmutex *osMutexLocalTime;
 
  private:
+  CGNDate(int dayNumber, bool withWorkingDate);
   bool AddDateElement(char letter, int count, CGNString &out) const;
+  bool AddDateStringTo(long fmt, CGNString &out) const;
   void StartWorkingDate();
 
   long m_status = 0;

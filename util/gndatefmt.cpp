@@ -29,33 +29,44 @@ bool CGNDate::DayName(CGNString &out) const {
 
 bool CGNDate::DateSep(CGNString &out) const { return Locale().DateSep(out); }
 
+// Numbers are appended as they are; only the names and a B.C. year go
+// through their component texts.
 bool CGNDate::AddDateElement(char letter, int count, CGNString &out) const {
-  CGNString piece;
-  if (letter == 'M' || letter == 'd') {
-    if (!gndt::MonthOrDayElement(*this, letter, count, piece)) return false;
-  } else {
-    if (count == 3 || count >= 5) return false;
-    Year4Digit(piece);
+  if (letter == 'M' || letter == 'd') return gndt::AddMonthOrDay(*this, letter, count, m_month, m_day, out);
+  if (count == 3 || count >= 5) return false;
+  if (!m_bc) {
+    gndt::AppendNumber(out, m_year, 4);
+    return true;
   }
+  CGNString piece;
+  Year4Digit(piece);
   out += piece;
   return true;
 }
 
-bool CGNDate::AddDateString(long fmt) {
+bool CGNDate::AddDateString(long fmt) { return AddDateStringTo(fmt, m_display); }
+
+bool CGNDate::AddDateStringTo(long fmt, CGNString &out) const {
   CLCLocale &locale = Locale();
   locale.InitControlPanelDateSettings();
-  CGNString format;
-  if (fmt == 0 || fmt == 1 || fmt == 2) locale.DateFormatString(fmt == 2 ? 2 : 1, format);
-  else if (fmt == 3) locale.DateFormatString(format);
-  return gndt::WalkDateFormat(format, m_display, [this](char letter, int count, CGNString &out) {
-    return AddDateElement(letter, count, out);
-  });
+  return gndt::WalkDateFormat(gndt::DisplayDateFormat(locale, fmt), out,
+                              [this](char letter, int count, CGNString &text) {
+                                return AddDateElement(letter, count, text);
+                              });
 }
 
 bool CGNDate::FormatForDisplay(long fmt) {
   m_display.Empty();
   if (IsEmpty()) return false;
+  m_display.AllocateBuffer(gndt::kDisplayBytes);
   return AddDateString(fmt);
+}
+
+// Built in out itself: no display text of its own to copy.
+bool CGNDate::DisplayDay(int dayNumber, long fmt, CGNString &out) {
+  const CGNDate value(dayNumber, false);
+  out.Clear();
+  return !value.IsEmpty() && value.AddDateStringTo(fmt, out);
 }
 
 bool CGNDate::FormatForCalendarDisplay(long fmt) {

@@ -5,6 +5,7 @@
 #include "gndecml.h"
 
 #include <cstring>
+#include <memory>
 #include <new>
 
 #include "clclocale.h"
@@ -37,9 +38,8 @@ int ReadGrouping(const char* grouping, int* bounds, int maxBounds) {
   return count;
 }
 
-std::unique_ptr<char[]> NewBuffer(size_t textLength) {
-  return std::unique_ptr<char[]>(new (std::nothrow) char[2 * textLength + 6]);
-}
+// Room for the conversion of a raw text (at most kMaxRawBytes bytes).
+constexpr size_t kConvertedBytes = 2 * CGNDecimal::kMaxRawBytes + 6;
 
 }  // namespace
 
@@ -54,47 +54,17 @@ CGNDecimal::CGNDecimal(CLCLocale* locale) {
 void CGNDecimal::InitValue() {
   m_display.Empty();
   m_raw.Empty();
-  m_grouping.Empty();
-  m_negativeFormat = 0;
-  m_leadingZeroes = 0;
-  m_decimalSymbol.Empty();
-  m_negativeSign.Empty();
-  m_groupSeparator.Empty();
 }
 
 void CGNDecimal::SetRawBuffer(char* text) { m_raw = text != nullptr ? text : ""; }
 
-void CGNDecimal::GetLocaleSettings() {
-  const CLCGlobalLocale* locale = CLCGlobalLocale::Instance();
-  locale->GetDecNumDigitsInGroup(m_grouping);
-  m_negativeFormat = locale->GetDecNegativeNumFormat();
-  m_leadingZeroes = locale->GetDecDisplayLeadingZeroes();
-  locale->GetDecDecimalSymbol(m_decimalSymbol);
-  locale->GetDecNegativeSign(m_negativeSign);
-  locale->GetDecDigitGroupSeparator(m_groupSeparator);
-}
+char CGNDecimal::GetRegionalThousandSep() { return GetDigitGroupSeparator(); }
 
-char CGNDecimal::GetRegionalThousandSep() {
-  GetLocaleSettings();
-  return FirstByte(m_groupSeparator);
-}
+char CGNDecimal::GetRegionalDecimalSymbol() { return GetDecimalSymbol(); }
 
-char CGNDecimal::GetRegionalDecimalSymbol() {
-  GetLocaleSettings();
-  return FirstByte(m_decimalSymbol);
-}
+char CGNDecimal::GetDecimalSymbol() { return FirstByte(CLCGlobalLocale::Instance()->DecimalSymbolText()); }
 
-char CGNDecimal::GetDecimalSymbol() {
-  CGNString symbol;
-  CLCGlobalLocale::Instance()->GetDecDecimalSymbol(symbol);
-  return FirstByte(symbol);
-}
-
-char CGNDecimal::GetDigitGroupSeparator() {
-  CGNString separator;
-  CLCGlobalLocale::Instance()->GetDecDigitGroupSeparator(separator);
-  return FirstByte(separator);
-}
+char CGNDecimal::GetDigitGroupSeparator() { return FirstByte(CLCGlobalLocale::Instance()->GroupSeparatorText()); }
 
 unsigned char CGNDecimal::IsThousandsSeparator(char c) { return Matches(c, GetDigitGroupSeparator()); }
 
@@ -130,22 +100,29 @@ int CGNDecimal::ParseNumber(const char* text, DecimalNumberT* number, char separ
     ++bodyEnd;
   if (position != nullptr) *position = static_cast<int>(bodyEnd);
 
-  const CGNString prefix = CGNString().CopyNBytes(text + prefixStart, static_cast<unsigned>(bodyStart - prefixStart));
-  const CGNString suffix = CGNString().CopyNBytes(text + bodyEnd, static_cast<unsigned>(end - bodyEnd));
-  if (!prefix.IsEmpty() && !suffix.IsEmpty()) {
-    if (prefix != "(" || suffix != ")") return -1;
+  // Prefix and suffix are the sign: "-" on either side, or parentheses.
+  const size_t prefixLength = bodyStart - prefixStart, suffixLength = end - bodyEnd;
+  auto is = [text](size_t at, size_t length, char c) { return length == 1 && text[at] == c; };
+  if (prefixLength != 0 && suffixLength != 0) {
+    if (!is(prefixStart, prefixLength, '(') || !is(bodyEnd, suffixLength, ')')) return -1;
     number->negative = -1;
-  } else if (!prefix.IsEmpty() || !suffix.IsEmpty()) {
-    if (prefix != "-" && suffix != "-") return -1;
+  } else if (prefixLength != 0 || suffixLength != 0) {
+    if (!is(prefixStart, prefixLength, '-') && !is(bodyEnd, suffixLength, '-')) return -1;
     number->negative = -1;
   }
 
-  const CGNString body = CGNString().CopyNBytes(text + bodyStart, static_cast<unsigned>(bodyEnd - bodyStart));
-  const char* b = body;
+  // The decimal symbol is looked for in the body alone, as a text of its own.
+  const size_t bodyLength = bodyEnd - bodyStart;
+  char local[kConvertedBytes];
+  std::unique_ptr<char[]> large(bodyLength < sizeof local ? nullptr : new (std::nothrow) char[bodyLength + 1]);
+  char* b = bodyLength < sizeof local ? local : large.get();
+  if (b == nullptr) return -1;
+  memcpy(b, text + bodyStart, bodyLength);
+  b[bodyLength] = '\0';
   const char* point = decimalSymbol != '\0' ? mbstrchr(b, static_cast<unsigned char>(decimalSymbol)) : nullptr;
-  const char* integerEnd = point != nullptr ? point : b + body.GetLengthInBytes();
+  const char* integerEnd = point != nullptr ? point : b + bodyLength;
   if (point != nullptr) {
-    if (body.GetLengthInBytes() == 1) return -1;
+    if (bodyLength == 1) return -1;
     size_t n = 0;
     for (const char* p = point + 1; *p != '\0'; ++p) {
       if (!IsDigit(*p) || n == kMaxDigits) return -1;
@@ -187,64 +164,71 @@ int CGNDecimal::FormatNumber(char* out, const DecimalNumberT* number, char separ
   return 0;
 }
 
+// The text without its leading and trailing blanks: an optional "-", then
+// digits and points only.
 int CGNDecimal::IsCLocale(const char* text) {
-  CGNString trimmed;
-  CGNString(text).LeftRightTrim(trimmed);
-  const char* p = trimmed;
-  if (*p == '-') ++p;
-  for (; *p != '\0'; ++p) {
+  while (*text == ' ') ++text;
+  const char* end = text + strlen(text);
+  while (end > text && end[-1] == ' ') --end;
+  const char* p = text;
+  if (p < end && *p == '-') ++p;
+  for (; p < end; ++p) {
     if (!IsDigit(*p) && *p != '.') return 0;
   }
   return 1;
 }
 
-std::unique_ptr<char[]> CGNDecimal::CvtToC(const char* text, char separator, char decimalSymbol,
-                                           unsigned char force) {
+bool CGNDecimal::CvtToC(const char* text, char separator, char decimalSymbol, unsigned char force, char* out) {
   if (!force && IsCLocale(text)) {
     separator = ',';
     decimalSymbol = '.';
   }
   DecimalNumberT number;
-  if (ParseNumber(text, &number, separator, decimalSymbol, nullptr) != 0) return nullptr;
-  std::unique_ptr<char[]> out = NewBuffer(strlen(text));
-  if (out) FormatNumber(out.get(), &number, ',', '.', nullptr, 0);
-  return out;
+  if (ParseNumber(text, &number, separator, decimalSymbol, nullptr) != 0) return false;
+  FormatNumber(out, &number, ',', '.', nullptr, 0);
+  return true;
 }
 
-std::unique_ptr<char[]> CGNDecimal::CvtToRegional(const char* text, char separator, char decimalSymbol,
-                                                  const char* grouping, unsigned char groupingWanted) {
+bool CGNDecimal::CvtToRegional(const char* text, char separator, char decimalSymbol, const char* grouping,
+                               unsigned char groupingWanted, char* out) {
   DecimalNumberT number;
   const int parsed = IsCLocale(text) ? ParseNumber(text, &number, ',', '.', nullptr)
                                      : ParseNumber(text, &number, separator, decimalSymbol, nullptr);
-  if (parsed != 0) return nullptr;
-  std::unique_ptr<char[]> out = NewBuffer(strlen(text));
-  if (out) FormatNumber(out.get(), &number, separator, decimalSymbol, grouping, groupingWanted);
-  return out;
-}
-
-unsigned char CGNDecimal::StoreConversion(std::unique_ptr<char[]> converted) {
-  if (!converted) return 0;
-  m_display = converted.get();
-  return 1;
+  if (parsed != 0) return false;
+  FormatNumber(out, &number, separator, decimalSymbol, grouping, groupingWanted);
+  return true;
 }
 
 // A raw text over 63 bytes is refused whole: cutting it would store a
 // different number than the one typed.
 unsigned char CGNDecimal::ConvertToCLocale(unsigned char force) {
   m_display.Empty();
-  GetLocaleSettings();
   if (m_raw.GetLengthInBytes() > kMaxRawBytes) return 0;
-  return StoreConversion(CvtToC(m_raw, FirstByte(m_groupSeparator), FirstByte(m_decimalSymbol), force));
+  char converted[kConvertedBytes];
+  if (!CvtToC(m_raw, GetDigitGroupSeparator(), GetDecimalSymbol(), force, converted)) return 0;
+  m_display = converted;
+  return 1;
 }
 
 unsigned char CGNDecimal::ConvertToRegionalLocale(unsigned char groupingWanted) {
   m_display.Empty();
-  GetLocaleSettings();
-  if (m_raw.GetLengthInBytes() > kMaxRawBytes) return 0;
-  CGNString grouping;
-  m_grouping.LeftStringInBytes(grouping, kMaxRawBytes);
-  return StoreConversion(CvtToRegional(m_raw, FirstByte(m_groupSeparator), FirstByte(m_decimalSymbol),
-                                       grouping, groupingWanted));
+  return RegionalText(m_raw, groupingWanted, m_display);
+}
+
+unsigned char CGNDecimal::RegionalText(const char* raw, unsigned char groupingWanted, CGNString& out) {
+  if (strlen(raw) > kMaxRawBytes) return 0;
+  const CGNString& grouping = CLCGlobalLocale::Instance()->GroupingText();
+  const char* groups = grouping;
+  CGNString cut;
+  if (grouping.GetLengthInBytes() > kMaxRawBytes) {
+    grouping.LeftStringInBytes(cut, kMaxRawBytes);
+    groups = cut;
+  }
+  char converted[kConvertedBytes];
+  if (!CvtToRegional(raw, GetDigitGroupSeparator(), GetDecimalSymbol(), groups, groupingWanted, converted))
+    return 0;
+  out = converted;
+  return 1;
 }
 
 void CGNDecimal::ApplyExponent(int exponent) {

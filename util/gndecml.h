@@ -10,8 +10,6 @@
 #include "genstr.h"
 #include "zcmnapi.h"
 
-#include <memory>
-
 class CLCLocale;
 
 // A parsed number: NUL-terminated ASCII digits without group separators.
@@ -44,6 +42,9 @@ class ZCMN_API CGNDecimal {
   // Unless forced, a text that reads as locale-neutral is taken as such.
   unsigned char ConvertToCLocale(unsigned char force);
   unsigned char ConvertToRegionalLocale(unsigned char groupingWanted);
+  // The regional form of a raw text as ConvertToRegionalLocale makes it,
+  // into out; 0 leaves out as it was.
+  static unsigned char RegionalText(const char* raw, unsigned char groupingWanted, CGNString& out);
   // Shifts the decimal symbol of the (regional) display text; a display
   // text that is not a number, or a shift beyond 255 digits, leaves it as it is.
   void ApplyExponent(int exponent);
@@ -65,21 +66,14 @@ class ZCMN_API CGNDecimal {
   static int FormatNumber(char* out, const DecimalNumberT* number, char separator, char decimalSymbol,
                           const char* grouping, unsigned char groupingWanted);
   static int IsCLocale(const char* text);
-  static std::unique_ptr<char[]> CvtToC(const char* text, char separator, char decimalSymbol,
-                                        unsigned char force);
-  static std::unique_ptr<char[]> CvtToRegional(const char* text, char separator, char decimalSymbol,
-                                               const char* grouping, unsigned char groupingWanted);
+  // The conversions write into out, which holds 2 * strlen(text) + 6 bytes;
+  // false when the text is no number.
+  static bool CvtToC(const char* text, char separator, char decimalSymbol, unsigned char force, char* out);
+  static bool CvtToRegional(const char* text, char separator, char decimalSymbol, const char* grouping,
+                            unsigned char groupingWanted, char* out);
   static char GetDecimalSymbol();
   static char GetDigitGroupSeparator();
-  void GetLocaleSettings();
-  unsigned char StoreConversion(std::unique_ptr<char[]> converted);
 
   CGNString m_display;
   CGNString m_raw;
-  CGNString m_grouping;
-  long m_negativeFormat = 0;
-  long m_leadingZeroes = 0;
-  CGNString m_decimalSymbol;
-  CGNString m_negativeSign;
-  CGNString m_groupSeparator;
 };

@@ -55,51 +55,43 @@ bool CGNDateTime::AMPMMarker(CGNString &out) const { return Locale().AMPMMarker(
 bool CGNDateTime::TimeSep(CGNString &out) { return Locale().TimeSep(out); }
 bool CGNDateTime::Is12Hour() { return Locale().Is24Hour() == 0; }
 
+// Numbers and the AM or PM text are appended as they are; only the names
+// go through their component texts.
 bool CGNDateTime::AddDateElement(char letter, int count, CGNString &out) const {
-  CGNString piece;
-  if (letter == 'M' || letter == 'd') {
-    if (!gndt::MonthOrDayElement(*this, letter, count, piece)) return false;
-  } else {
-    if (count == 3 || count >= 5) return false;
-    count == 4 ? Year4Digit(piece) : count == 2 ? Year2Digit(piece) : Year1Digit(piece);
-  }
-  out += piece;
+  if (letter == 'M' || letter == 'd') return gndt::AddMonthOrDay(*this, letter, count, m_month + 1, m_day, out);
+  if (count == 3 || count >= 5) return false;
+  const int year = ShownYear();
+  gndt::AppendNumber(out, count == 4 ? year : year % 100, count == 1 ? 1 : 2);
   return true;
 }
 
 bool CGNDateTime::AddTimeElement(char letter, int count, CGNString &out) const {
-  CGNString piece;
-  bool lz = count == 2;
+  const int width = count == 2 ? 2 : 1;
   switch (letter) {
-    case 'H': lz ? Hour24LZ(piece) : Hour24(piece); break;
-    case 'h': lz ? Hour12LZ(piece) : Hour12(piece); break;
-    case 'm': lz ? MinuteLZ(piece) : Minute(piece); break;
-    case 's': lz ? SecondLZ(piece) : Second(piece); break;
+    case 'H': gndt::AppendNumber(out, m_hour, width); break;
+    case 'h': gndt::AppendNumber(out, m_hour % 12 == 0 ? 12 : m_hour % 12, width); break;
+    case 'm': gndt::AppendNumber(out, m_minute, width); break;
+    case 's': gndt::AppendNumber(out, m_second, width); break;
     default:
-      if (lz) AMPMMarker(piece);
+      if (count == 2) out += Locale().AMPMText(m_hour > 11);
       break;
   }
-  out += piece;
   return true;
 }
 
 bool CGNDateTime::AddDateString(long fmt) {
   CLCLocale &locale = Locale();
   locale.InitControlPanelDateSettings();
-  CGNString format;
-  if (fmt == 0 || fmt == 1 || fmt == 2) locale.DateFormatString(fmt == 2 ? 2 : 1, format);
-  else if (fmt == 3) locale.DateFormatString(format);
-  return gndt::WalkDateFormat(format, m_display, [this](char letter, int count, CGNString &out) {
-    return AddDateElement(letter, count, out);
-  });
+  return gndt::WalkDateFormat(gndt::DisplayDateFormat(locale, fmt), m_display,
+                              [this](char letter, int count, CGNString &out) {
+                                return AddDateElement(letter, count, out);
+                              });
 }
 
 bool CGNDateTime::AddTimeString() {
   CLCLocale &locale = Locale();
   locale.InitControlPanelTimeSettings();
-  CGNString format;
-  locale.TimeFormatString(format);
-  gndt::WalkTimeFormat(format, m_display, [this](char letter, int count, CGNString &out) {
+  gndt::WalkTimeFormat(locale.TimeFormatText(), m_display, [this](char letter, int count, CGNString &out) {
     return AddTimeElement(letter, count, out);
   });
   return true;
@@ -108,6 +100,7 @@ bool CGNDateTime::AddTimeString() {
 bool CGNDateTime::FormatForDisplay(long fmt) {
   m_display.Empty();
   if (IsEmpty()) return false;
+  m_display.AllocateBuffer(gndt::kDisplayBytes);
   bool date = AddDateString(fmt);
   m_display += " ";
   bool time = AddTimeString();
@@ -117,12 +110,14 @@ bool CGNDateTime::FormatForDisplay(long fmt) {
 bool CGNDateTime::FormatDateForDisplay(long fmt) {
   if (IsEmpty()) return false;
   m_display.Empty();
+  m_display.AllocateBuffer(gndt::kDisplayBytes);
   return AddDateString(fmt);
 }
 
 bool CGNDateTime::FormatTimeForDisplay() {
   if (IsEmpty()) return false;
   m_display.Empty();
+  m_display.AllocateBuffer(gndt::kDisplayBytes);
   return AddTimeString();
 }
 

@@ -49,13 +49,32 @@ const char *QuotedRun(const char *p, CGNString &out) {
   const char *start = p;
   while (*p && *p != '\'') p += CharBytes(p);
   if (!*p) return p;
-  CGNString run;
-  run.CopyNBytes(start, static_cast<unsigned int>(p - start));
-  out += run;
+  out.AppendBytes(start, static_cast<unsigned int>(p - start));
   return p + 1;
 }
 
 }  // namespace
+
+void AppendNumber(CGNString &out, long value, int width) {
+  char digits[24];
+  char *end = digits + sizeof digits, *p = end;
+  unsigned long magnitude = value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+  do {
+    *--p = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  // The width counts the sign; the zeros go between sign and digits.
+  for (int pad = width - static_cast<int>(end - p) - (value < 0 ? 1 : 0); pad > 0; --pad) *--p = '0';
+  if (value < 0) *--p = '-';
+  out.AppendBytes(p, static_cast<unsigned int>(end - p));
+}
+
+const CGNString &DisplayDateFormat(const CLCLocale &locale, long fmt) {
+  static const CGNString kNone;
+  if (fmt == 0 || fmt == 1 || fmt == 2) return locale.DateFormatText(fmt == 2 ? 2 : 1);
+  if (fmt == 3) return locale.DateFormatText(locale.LongOrShort());
+  return kNone;
+}
 
 bool WalkDateFormat(const CGNString &format, CGNString &out, const FormatElement &element) {
   const char *p = format;
@@ -78,9 +97,7 @@ bool WalkDateFormat(const CGNString &format, CGNString &out, const FormatElement
       p += RunLength(p);
     } else {
       int n = CharBytes(p);
-      CGNString one;
-      one.CopyNBytes(p, static_cast<unsigned int>(n));
-      out += one;
+      out.AppendBytes(p, static_cast<unsigned int>(strnlen(p, static_cast<size_t>(n))));
       p += n;
     }
   }
@@ -99,9 +116,7 @@ void WalkTimeFormat(const CGNString &format, CGNString &out, const FormatElement
       p += n;
     } else {
       int n = CharBytes(p);
-      CGNString one;
-      one.CopyNBytes(p, static_cast<unsigned int>(n));
-      out += one;
+      out.AppendBytes(p, static_cast<unsigned int>(strnlen(p, static_cast<size_t>(n))));
       p += n;
     }
   }

@@ -23,18 +23,34 @@ bool WalkDateFormat(const CGNString &format, CGNString &out, const FormatElement
 // Time formats: H, h, m, s and t go to the callback in runs of one or two.
 void WalkTimeFormat(const CGNString &format, CGNString &out, const FormatElement &element);
 
-// The month and day elements, which both date classes show alike: false
-// for a run of five or more.
+// The room a display text gets at once, so that its pieces are appended
+// without moving it: a long date with its time fits.
+constexpr unsigned int kDisplayBytes = 64;
+
+// Appends a number as printf's "%0<width>ld" writes it.
+void AppendNumber(CGNString &out, long value, int width);
+
+// The locale's date format a display format number names: 0 or 1 the
+// short one, 2 the long one, 3 the locale's choice; empty for any other.
+const CGNString &DisplayDateFormat(const CLCLocale &locale, long fmt);
+
+// The month and day elements, which both date classes show alike,
+// appended to out: the numbers as they are (month 1-12), the names through
+// the value's texts. False for a run of five or more.
 template <class Value>
-bool MonthOrDayElement(const Value &value, char letter, int count, CGNString &piece) {
+bool AddMonthOrDay(const Value &value, char letter, int count, long month, long day, CGNString &out) {
   if (count >= 5) return false;
-  if (letter == 'M') {
-    count == 4 ? value.MonthName(piece) : count == 3 ? value.MonthAbbrev(piece)
-                                         : count == 2 ? value.MonthNumLZ(piece) : value.MonthNum(piece);
-  } else {
-    count == 4 ? value.DayName(piece) : count == 3 ? value.DayAbbrev(piece)
-                                       : count == 2 ? value.DayNumLZ(piece) : value.DayNum(piece);
+  if (count <= 2) {
+    AppendNumber(out, letter == 'M' ? month : day, count);
+    return true;
   }
+  CGNString piece;
+  if (letter == 'M') {
+    count == 4 ? value.MonthName(piece) : value.MonthAbbrev(piece);
+  } else {
+    count == 4 ? value.DayName(piece) : value.DayAbbrev(piece);
+  }
+  out += piece;
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "clclocale.h"
+#include "gndtutil.h"
 #include "mbutil.h"
 
 namespace {
@@ -190,39 +191,40 @@ unsigned char CGNTime::parseTime(CGNString text) {
 
 unsigned char CGNTime::FormatForDisplay() {
   m_display.Empty();
+  m_display.AllocateBuffer(gndt::kDisplayBytes);
   return AddTimeString();
 }
 
+// The pieces are appended to the display text as they are, without a text
+// of their own each.
 unsigned char CGNTime::AddTimeString() {
   CLCGlobalLocale* locale = CLCGlobalLocale::Instance();
   locale->InitControlPanelTimeSettings();
-  CGNString format;
-  locale->TimeFormatString(format);
-  for (const char* p = format; *p != '\0';) {
+  const int hour12 = m_hour % 12 == 0 ? 12 : m_hour % 12;
+  for (const char* p = locale->TimeFormatText(); *p != '\0';) {
     const char c = *p;
     if (c == '\'') {
       const char* close = mbstrchr(p + 1, '\'');
       if (close == nullptr) break;
-      m_display += CGNString().CopyNBytes(p + 1, static_cast<unsigned int>(close - p - 1));
+      m_display.AppendBytes(p + 1, static_cast<unsigned int>(close - p - 1));
       p = close + 1;
       continue;
     }
     if (c == 'H' || c == 'h' || c == 'm' || c == 's' || c == 't') {
       const bool twice = p[1] == c;
-      CGNString part;
+      const int width = twice ? 2 : 1;
       switch (c) {
-        case 'H': twice ? Hour24LZ(part) : Hour24(part); break;
-        case 'h': twice ? Hour12LZ(part) : Hour12(part); break;
-        case 'm': twice ? MinuteLZ(part) : Minute(part); break;
-        case 's': twice ? SecondLZ(part) : Second(part); break;
-        default: if (twice) AMPMMarker(part); break;
+        case 'H': gndt::AppendNumber(m_display, m_hour, width); break;
+        case 'h': gndt::AppendNumber(m_display, hour12, width); break;
+        case 'm': gndt::AppendNumber(m_display, m_minute, width); break;
+        case 's': gndt::AppendNumber(m_display, m_second, width); break;
+        default: if (twice) m_display += locale->AMPMText(m_hour >= 12 ? 1 : 0); break;
       }
-      m_display += part;
       p += twice ? 2 : 1;
       continue;
     }
     const int n = CharLength(p);
-    m_display += CGNString().CopyNBytes(p, n);
+    m_display.AppendBytes(p, static_cast<unsigned int>(strnlen(p, static_cast<size_t>(n))));
     p += n;
   }
   return 1;

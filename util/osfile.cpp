@@ -353,10 +353,16 @@ unsigned char OSGetReportTempFileName(const CGNString& first, const CGNString& s
 
 int OSClientFormatString(CGNString& text) {
   if (text.IsEmpty()) return 0;
-  CGNString out;
   const char* in = text;
+  auto bare = [in](size_t i) { return in[i] == '\n' && (i == 0 || in[i - 1] != '\r'); };
+  unsigned int added = 0;
+  for (size_t i = 0; in[i] != '\0'; ++i) added += bare(i) ? 1 : 0;
+  // A text without a bare line feed is already in the client's form.
+  if (added == 0) return static_cast<int>(text.GetLengthInBytes());
+  CGNString out;
+  out.AllocateBuffer(text.GetLengthInBytes() + added);
   for (size_t i = 0; in[i] != '\0'; ++i) {
-    if (in[i] == '\n' && (i == 0 || in[i - 1] != '\r')) out += '\r';
+    if (bare(i)) out += '\r';
     out += in[i];
   }
   text = out;

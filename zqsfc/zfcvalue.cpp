@@ -815,7 +815,9 @@ const CGNString& CZQValueStruct::GetErrorArgument() const
 
 void CZQValueStruct::FormatForDisplay(CGNString& text)
 {
-  text.Empty();
+  // Emptied, not freed: a caller that shows value after value keeps one
+  // buffer.
+  text.Clear();
   char sz[32];
   switch (m_api.dataType) {
   case ZQDATA_TYPE_NULL:
@@ -868,7 +870,7 @@ void CZQValueStruct::FormatForDisplay(CGNString& text)
 
 void CZQValueStruct::GetDisplayText(CGNString& text)
 {
-  text.Empty();
+  text.Clear();
   if (m_api.dataType != ZQDATA_TYPE_ENUM) {
     FormatForDisplay(text);
     return;

@@ -240,24 +240,52 @@ void RoundDecimalValue(const CGNString& a, int n, CGNString& result)
 void FormatDecimalForDisplay(const CGNString& decimal, int nPrecision, CGNString& out,
                              bool bGrouping)
 {
+  // Without a precision the stored text is shown as it is: no copy.
+  if (nPrecision < 0) {
+    CGNDecimal::RegionalText(decimal, bGrouping ? 1 : 0, out);
+    return;
+  }
   CGNString t(decimal);
   zfcvaluelocale::PadOrRound(t, nPrecision);
-  CGNDecimal regional(t);
-  if (regional.ConvertToRegionalLocale(bGrouping ? 1 : 0))
-    regional.GetDisplayBuffer(out);
+  CGNDecimal::RegionalText(t, bGrouping ? 1 : 0, out);
 }
 
+// The regional amount and the code in capitals; a text without an amount
+// shows its code as it is, one without parts nothing, and an amount that
+// is no number leaves out as it was.
 void FormatCurrencyForDisplay(const CGNString& currency, int nPrecision, CGNString& out,
                               bool bGrouping)
 {
-  CGNCurrency value(currency);
-  CGNString amount(value.GetDecimalPortion());
-  if (nPrecision != -1 && !amount.IsEmpty()) {
-    zfcvaluelocale::PadOrRound(amount, nPrecision);
-    value.UpdateDecimalPortion(amount);
+  CGNCurrency::Parts parts;
+  if (!CGNCurrency::SplitText(currency, parts)) {
+    out.Clear();
+    return;
   }
-  if (value.FormatCurrencyToRegional(bGrouping ? 1 : 0))
-    out = value.GetDisplayCurrency();
+  if (parts.amountLength == 0) {
+    out.Clear();
+    out.AppendBytes(parts.code, parts.codeLength);
+    return;
+  }
+  CGNString padded;
+  char amount[CGNDecimal::kMaxRawBytes + 1];
+  const char* pszAmount = amount;
+  if (nPrecision != -1) {
+    padded.CopyNBytes(parts.amount, parts.amountLength);
+    zfcvaluelocale::PadOrRound(padded, nPrecision);
+    pszAmount = padded;
+  } else if (parts.amountLength < sizeof amount) {
+    memcpy(amount, parts.amount, parts.amountLength);
+    amount[parts.amountLength] = '\0';
+  } else {
+    return;  // longer than a decimal holds: no number
+  }
+  if (!CGNDecimal::RegionalText(pszAmount, bGrouping ? 1 : 0, out) || parts.codeLength == 0)
+    return;
+  CGNString code;
+  code.CopyNBytes(parts.code, parts.codeLength);
+  code.ToUpper();
+  out += " ";
+  out += code;
 }
 
 // ---- decimals and currencies from typed text ----
@@ -444,12 +472,9 @@ void CZQValueStruct::DateOrTimeText(CGNString& text, long nDateTimeSelector,
     value.GetDisplayBuffer(text);
     break;
   }
-  case ZQDATA_TYPE_DATE: {
-    CGNDate value(int(m_api.u.dateVal));
-    value.FormatForDisplay(nDateSelector);
-    value.GetDisplayBuffer(text);
+  case ZQDATA_TYPE_DATE:
+    CGNDate::DisplayDay(int(m_api.u.dateVal), nDateSelector, text);
     break;
-  }
   case ZQDATA_TYPE_TIME_OF_DAY: {
     CGNTime value(long(m_api.u.timeOfDayVal));
     value.FormatForDisplay();

@@ -221,6 +221,52 @@ TEST_F(LocaleTest, CustomizedGlobalLocaleSurvivesInitOfOthers) {
   EXPECT_NE(CLCGlobalLocale::Instance(), nullptr);
 }
 
+// The system's date and time settings are read once and again only after
+// a change under the user's regional settings: a value set on the locale
+// stays until then. The change here is a value of its own, written and
+// removed, so that tests beside this one keep their settings.
+TEST_F(LocaleTest, SystemSettingsAreReadAgainAfterAChange) {
+  char shortDate[80] = {}, timeFormat[80] = {};
+  ASSERT_GT(GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, shortDate, sizeof shortDate), 0);
+  ASSERT_GT(GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_STIMEFORMAT, timeFormat, sizeof timeFormat), 0);
+  CLCLocale locale;
+  locale.Init();
+  locale.SetDateFormatString(1, "held");
+  locale.SetAMPMMarker(0, "held");
+  CGNString date, am;
+  // Over several clock ticks without a change nothing is read.
+  for (const DWORD start = GetTickCount(); GetTickCount() - start < 50;) {
+    locale.InitControlPanelDateSettings();
+    locale.InitControlPanelTimeSettings();
+    Sleep(1);
+  }
+  locale.DateFormatString(1, date);
+  locale.AMPMMarker(0, am);
+  EXPECT_STREQ(date, "held");
+  EXPECT_STREQ(am, "held");
+
+  HKEY key = nullptr;
+  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Control Panel\\International", 0, KEY_SET_VALUE, &key),
+            ERROR_SUCCESS);
+  ASSERT_EQ(RegSetValueExA(key, "zqLocaleTest", 0, REG_SZ, reinterpret_cast<const BYTE*>("1"), 2), ERROR_SUCCESS);
+  RegDeleteValueA(key, "zqLocaleTest");
+  RegCloseKey(key);
+  // The change is looked for once per clock tick.
+  const DWORD start = GetTickCount();
+  do {
+    Sleep(1);
+    locale.InitControlPanelDateSettings();
+    locale.InitControlPanelTimeSettings();
+    locale.DateFormatString(1, date);
+    locale.AMPMMarker(0, am);
+  } while ((date == "held" || am == "held") && GetTickCount() - start < 5000);
+  EXPECT_STREQ(date, shortDate);
+  EXPECT_STRNE(am, "held");
+  CGNString time;
+  locale.TimeFormatString(time);
+  EXPECT_STREQ(time, timeFormat);
+}
+
 TEST_F(LocaleTest, IniSettingsConvertOldKeysOnce) {
   const std::string file = zqtest::ScratchPath("zq.ini");
   DeleteFileA(file.c_str());

@@ -13,13 +13,13 @@ void FormatRealValue(double x, int nPrecision, CGNString& text)
 
 void FormatDecimalValue(const CGNString& decimal, int nPrecision, CGNString& text)
 {
-  text.Empty();
+  text.Clear();
   FormatDecimalForDisplay(decimal, nPrecision, text, true);
 }
 
 void FormatCurrencyValue(const CGNString& currency, int nPrecision, CGNString& text)
 {
-  text.Empty();
+  text.Clear();
   FormatCurrencyForDisplay(currency, nPrecision, text, true);
 }
 
@@ -37,9 +37,7 @@ void FormatDateTimeValue(int32_t seconds, int nDateMode, CGNString& text, int nS
 
 void FormatDateValue(int32_t day, int nDateMode, CGNString& text)
 {
-  CGNDate value(int{day});
-  value.FormatForDisplay(nDateMode);
-  value.GetDisplayBuffer(text);
+  CGNDate::DisplayDay(int{day}, nDateMode, text);
 }
 
 void FormatTimeOfDayValue(int32_t seconds, CGNString& text)

@@ -97,13 +97,13 @@ void CCSDiaryValue::FormatHistory(CGNString& text, bool bCompact, bool, int nOrd
     text.ClientFormat();
     return;
   }
-  text.Empty();
+  text.Clear();
   const size_t n = entries.size();
+  CGNString line;
   for (size_t k = 0; k < n; ++k) {
     const HistoryItem& e = entries[nOrder == 0 ? n - 1 - k : k];
     if (k > 0 && !bCompact)
       text += "\r\n";
-    CGNString line;
     FormatDateTimeValue(e.time, GetDateFormat(), line, 0);
     text += line;
     text += " ";

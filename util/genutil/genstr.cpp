@@ -196,15 +196,19 @@ void CGNString::FreeBuffers()
 
 void CGNString::FreeWzBuffer() const
 {
-  free(m_pwzBuffer);
-  m_pwzBuffer = nullptr;
+  // Most strings never build the wide copy: no call into the heap for them.
+  if (m_pwzBuffer) {
+    free(m_pwzBuffer);
+    m_pwzBuffer = nullptr;
+  }
   m_nWzLength = 0;
   m_nWzCapacity = 0;
 }
 
 unsigned int CGNString::ReallocateToNumBytes(unsigned int nBytes)
 {
-  if (nBytes < m_nCapacity)
+  // The block holds the capacity and the NUL.
+  if (nBytes <= m_nCapacity)
     return m_nCapacity;
   unsigned int nCap = nBytes;
   if ((m_nFlags & kDoubling) && m_nCapacity) {

@@ -84,6 +84,8 @@ public:
   CGNString& operator+=(const wchar_t* pwzText);
   CGNString& operator+=(char c);
   CGNString& AppendNChars(const char* pszText, unsigned int nChars);
+  // Appends nBytes bytes of pszText, which may lie inside this string.
+  void AppendBytes(const char* pszText, unsigned int nBytes);
 
   // Copying a part of a text into the string. Counts beyond the end of the
   // source stop at its end.
@@ -226,8 +228,6 @@ protected:
   // Copies nBytes bytes of pszText as the whole value (growing first) and
   // drops the wide copy.
   void AssignBytes(const char* pszText, unsigned int nBytes);
-  // Appends nBytes bytes of pszText, which may lie inside this string.
-  void AppendBytes(const char* pszText, unsigned int nBytes);
   // Makes the value a copy of nBytes bytes of pszText in a buffer of exactly
   // that capacity; pszText may lie inside this string.
   void ReplaceBytes(const char* pszText, unsigned int nBytes);

@@ -369,6 +369,28 @@ TEST_F(ValueTest, PrecisionsOfNumbersAndCurrencies)
   EXPECT_EQ(ToText(money), "12.50 USD");
 }
 
+// Currency texts of every shape: the code alone is shown as it is; a text
+// without parts, and one whose amount is no number, as nothing.
+TEST_F(ValueTest, CurrencyTextsOfEveryShape)
+{
+  static const struct {
+    const char* currency;
+    int precision;
+    const char* shown;
+  } kCases[] = {
+      {"  12.5  eur ", -1, "12.5 EUR"}, {"1234", -1, "1,234"},    {"-1234.5 usd", 2, "-1,234.50 USD"},
+      {"USD", 2, "USD"},                {"usd", -1, "usd"},       {"ab", -1, ""},
+      {"   ", -1, ""},                  {"", 2, ""},              {"12x usd", -1, ""},
+      {"12x usd", 2, ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.currency) + " " + std::to_string(c.precision));
+    CGNString text("sentinel");
+    FormatCurrencyValue(CGNString(c.currency), c.precision, text);
+    EXPECT_STREQ(text, c.shown);
+  }
+}
+
 TEST_F(ValueTest, HostileTextsGiveAClearErrorInBoundedTime)
 {
   const std::string megabyte(1 << 20, '7');
