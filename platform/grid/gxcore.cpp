@@ -64,7 +64,7 @@ BOOL CGXGridCore::InsertRows(ROWCOL at, ROWCOL count) {
   }
   m_rows.insert(m_rows.begin() + at, std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
   if (m_curRow >= at) m_curRow += count;
-  Redraw();
+  Changed();
   return TRUE;
 }
 
@@ -74,11 +74,11 @@ BOOL CGXGridCore::InsertCols(ROWCOL at, ROWCOL count) {
   std::vector<Col> added(count);
   m_cols.insert(m_cols.begin() + at, std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
   for (Row& r : m_rows) {
-    std::vector<std::unique_ptr<CGXStyle>> cells(count);
+    std::vector<Cell> cells(count);
     r.cells.insert(r.cells.begin() + at, std::make_move_iterator(cells.begin()), std::make_move_iterator(cells.end()));
   }
   if (m_curCol >= at) m_curCol += count;
-  Redraw();
+  Changed();
   return TRUE;
 }
 
@@ -90,7 +90,7 @@ BOOL CGXGridCore::RemoveRows(ROWCOL from, ROWCOL to) {
   if (m_curRow > to) m_curRow -= to - from + 1;
   else if (m_curRow >= from) m_curRow = 0;
   if (m_topRow > GetRowCount()) m_topRow = std::max<ROWCOL>(1, GetRowCount());
-  Redraw();
+  Changed();
   return TRUE;
 }
 
@@ -101,28 +101,40 @@ BOOL CGXGridCore::RemoveCols(ROWCOL from, ROWCOL to) {
   for (Row& r : m_rows) r.cells.erase(r.cells.begin() + from, r.cells.begin() + to + 1);
   if (m_curCol > to) m_curCol -= to - from + 1;
   else if (m_curCol >= from) m_curCol = 0;
-  Redraw();
+  Changed();
   return TRUE;
 }
 
-CGXStyle* CGXGridCore::CellStyle(ROWCOL row, ROWCOL col, bool create) {
-  if (!ValidCell(row, col)) return nullptr;
-  auto& cell = m_rows[row].cells[col];
-  if (!cell && create) cell = std::make_unique<CGXStyle>();
-  return cell.get();
+bool CGXGridCore::ValidCells(const CGXRange& range) const {
+  return range.bottom <= GetRowCount() && range.right <= GetColCount() && range.top <= range.bottom &&
+         range.left <= range.right;
 }
 
 BOOL CGXGridCore::SetValueRange(const CGXRange& range, const char* text) {
-  return SetStyleRange(range, CGXStyle().SetValue(text));
+  if (range.kind != CGXRange::kCells) return SetStyleRange(range, CGXStyle().SetValue(text));
+  if (!CanChange() || !ValidCells(range)) return FALSE;
+  for (ROWCOL r = range.top; r <= range.bottom; ++r)
+    for (ROWCOL c = range.left; c <= range.right; ++c) {
+      Cell& cell = m_rows[r].cells[c];
+      cell.value = text;
+      cell.hasValue = true;
+    }
+  if (m_editor && m_curRow >= range.top && m_curRow <= range.bottom && m_curCol >= range.left &&
+      m_curCol <= range.right)
+    CloseEditor(false);
+  Changed();
+  return TRUE;
 }
 
 BOOL CGXGridCore::SetValueRange(const CGXRange& range, long number) {
-  return SetStyleRange(range, CGXStyle().SetValue(number));
+  char text[24];
+  snprintf(text, sizeof text, "%ld", number);
+  return SetValueRange(range, text);
 }
 
 const CString& CGXGridCore::GetValueRowCol(ROWCOL row, ROWCOL col) const {
-  if (!ValidCell(row, col) || !m_rows[row].cells[col]) return kEmpty;
-  return m_rows[row].cells[col]->GetValue();
+  if (!ValidCell(row, col) || !m_rows[row].cells[col].hasValue) return kEmpty;
+  return m_rows[row].cells[col].value;
 }
 
 BOOL CGXGridCore::SetStyleRange(const CGXRange& range, const CGXStyle& style) {
@@ -145,18 +157,33 @@ BOOL CGXGridCore::SetStyleRange(const CGXRange& range, const CGXStyle& style) {
         m_rows[r].style->ChangeStyle(style);
       }
       break;
-    case CGXRange::kCells:
-      if (range.bottom > GetRowCount() || range.right > GetColCount() || range.top > range.bottom ||
-          range.left > range.right)
-        return FALSE;
+    case CGXRange::kCells: {
+      if (!ValidCells(range)) return FALSE;
+      // The value goes to the cell's own; the rest, if any, to its style.
+      const bool styled = style.IncludesMoreThanValue() != FALSE;
+      CGXStyle rest;
+      if (styled) {
+        rest = style;
+        rest.SetIncludeValue(FALSE);
+      }
       for (ROWCOL r = range.top; r <= range.bottom; ++r)
-        for (ROWCOL c = range.left; c <= range.right; ++c) CellStyle(r, c, true)->ChangeStyle(style);
+        for (ROWCOL c = range.left; c <= range.right; ++c) {
+          Cell& cell = m_rows[r].cells[c];
+          if (style.GetIncludeValue()) {
+            cell.value = style.GetValue();
+            cell.hasValue = true;
+          }
+          if (!styled) continue;
+          if (!cell.style) cell.style = std::make_unique<CGXStyle>();
+          cell.style->ChangeStyle(rest);
+        }
       if (m_editor && m_curRow >= range.top && m_curRow <= range.bottom && m_curCol >= range.left &&
           m_curCol <= range.right)
         CloseEditor(false);
       break;
+    }
   }
-  Redraw();
+  Changed();
   return TRUE;
 }
 
@@ -167,13 +194,16 @@ void CGXGridCore::ComposeStyleRowCol(ROWCOL row, ROWCOL col, CGXStyle* style) co
   if (col < m_cols.size() && m_cols[col].style && row > 0) style->ChangeStyle(*m_cols[col].style);
   // The header row takes only its own column's header cell style.
   if (row < m_rows.size() && m_rows[row].style) style->ChangeStyle(*m_rows[row].style);
-  if (ValidCell(row, col) && m_rows[row].cells[col]) style->ChangeStyle(*m_rows[row].cells[col]);
+  if (!ValidCell(row, col)) return;
+  const Cell& cell = m_rows[row].cells[col];
+  if (cell.style) style->ChangeStyle(*cell.style);
+  if (cell.hasValue) style->SetValue(cell.value);
 }
 
 BOOL CGXGridCore::SetColWidth(ROWCOL col, int width) {
   if (col > GetColCount() || width < 0) return FALSE;
   m_cols[col].width = width;
-  Redraw();
+  Changed();
   return TRUE;
 }
 
@@ -185,7 +215,7 @@ int CGXGridCore::GetColWidth(ROWCOL col) const {
 BOOL CGXGridCore::HideCols(ROWCOL from, ROWCOL to, BOOL hide) {
   if (to > GetColCount() || from > to) return FALSE;
   for (ROWCOL c = from; c <= to; ++c) m_cols[c].hidden = hide != FALSE;
-  Redraw();
+  Changed();
   return TRUE;
 }
 
@@ -194,7 +224,7 @@ BOOL CGXGridCore::IsColHidden(ROWCOL col) const { return col <= GetColCount() &&
 BOOL CGXGridCore::SetRowHeight(ROWCOL row, int height) {
   if (row > GetRowCount() || height < 0) return FALSE;
   m_rows[row].height = height;
-  Redraw();
+  Changed();
   return TRUE;
 }
 
@@ -215,14 +245,14 @@ BOOL CGXGridCore::SelectRange(const CGXRange& rows, BOOL select) {
     if (m_rows[r].selected != (select != FALSE)) m_selCount += select ? 1 : ROWCOL(-1);
     m_rows[r].selected = select != FALSE;
   }
-  Redraw();
+  Changed();
   return TRUE;
 }
 
 void CGXGridCore::ClearSelection() {
   for (Row& r : m_rows) r.selected = false;
   m_selCount = 0;
-  Redraw();
+  Changed();
 }
 
 // A selection change of the user's, offered to the hooks.
@@ -258,7 +288,7 @@ BOOL CGXGridCore::SortRows(ROWCOL top, ROWCOL bottom, const std::vector<CGXSortI
   }
   std::move(sorted.begin(), sorted.end(), m_rows.begin() + top);
   if (current) m_curRow = current;
-  Redraw();
+  Changed();
   return TRUE;
 }
 
@@ -276,7 +306,7 @@ CString CGXGridCore::GetTipText(ROWCOL row, ROWCOL col) const {
 void CGXGridCore::SetPropertyColor(int index, COLORREF colour) {
   if (index < 0 || index >= GRID_COLOR_COUNT) return;
   m_colours[index] = colour;
-  Redraw();
+  Changed();
 }
 
 COLORREF CGXGridCore::GetPropertyColor(int index) const {
@@ -292,6 +322,17 @@ BOOL CGXGridCore::LockUpdate(BOOL lock) {
 void CGXGridCore::Redraw() {
   if (m_lockUpdate || !m_hGrid) return;
   UpdateScrollBars();
+  m_invalid = true;
+  InvalidateRect(m_hGrid, nullptr, FALSE);
+}
+
+// A grid filled cell by cell would otherwise lay out its scroll bars and
+// mark its window once per cell, each a call to the window server.
+void CGXGridCore::Changed() {
+  if (m_lockUpdate || !m_hGrid) return;
+  m_barsStale = true;
+  if (m_invalid) return;
+  m_invalid = true;
   InvalidateRect(m_hGrid, nullptr, FALSE);
 }
 

@@ -125,7 +125,9 @@ class GRID_API CGXGridCore {
   // Sorts rows top to bottom by the keys GetSortKey gives, stably.
   BOOL SortRows(ROWCOL top, ROWCOL bottom, const std::vector<CGXSortInfo>& sort);
 
-  // Drawing: LockUpdate returns the previous state; Redraw repaints unless locked.
+  // Drawing: LockUpdate returns the previous state; Redraw lays out the
+  // scroll bars at once and repaints, unless locked. Every other change
+  // repaints once, at the window's next paint, with its bars laid out then.
   BOOL LockUpdate(BOOL lock = TRUE);
   BOOL IsLockUpdate() const { return m_lockUpdate; }
   void Redraw();
@@ -187,7 +189,10 @@ class GRID_API CGXGridCore {
   virtual void OnGridDrawn(HDC dc);
 
   // The window's messages, from CGXGridWnd.
-  void AttachGridWnd(HWND wnd) { m_hGrid = wnd; }
+  void AttachGridWnd(HWND wnd) {
+    m_hGrid = wnd;
+    m_invalid = false;
+  }
   HWND GridHwnd() const { return m_hGrid; }
   void InitialUpdate();
   void OnGridPaint(HDC dc, const RECT& clip);
@@ -200,8 +205,15 @@ class GRID_API CGXGridCore {
   void OnGridSize();
 
  private:
+  // A cell's value apart from its other attributes: a value set, the
+  // common change, makes no style.
+  struct Cell {
+    CString value;
+    std::unique_ptr<CGXStyle> style;
+    bool hasValue = false;
+  };
   struct Row {
-    std::vector<std::unique_ptr<CGXStyle>> cells;
+    std::vector<Cell> cells;
     std::unique_ptr<CGXStyle> style;
     int height = 0;
     bool selected = false;
@@ -211,7 +223,9 @@ class GRID_API CGXGridCore {
     int width = 64;
     bool hidden = false;
   };
-  CGXStyle* CellStyle(ROWCOL row, ROWCOL col, bool create);
+  bool ValidCells(const CGXRange& range) const;
+  // A change to show: marks the window for one repaint.
+  void Changed();
   bool CanChange() const { return !IsReadOnly(); }
   bool ValidCell(ROWCOL row, ROWCOL col) const { return row < m_rows.size() && col < m_cols.size(); }
   // Draws the header row and the rows from `firstRow` that fit into `area`,
@@ -240,6 +254,8 @@ class GRID_API CGXGridCore {
   ROWCOL m_topRow = 1;
   int m_scrollX = 0;
   BOOL m_lockUpdate = FALSE;
+  // The window is marked for repaint, its scroll bars not yet laid out.
+  bool m_invalid = false, m_barsStale = false;
   BOOL m_readOnly = FALSE;
   BOOL m_readOnlyLifted = FALSE;
   BOOL m_tips = TRUE;

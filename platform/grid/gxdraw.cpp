@@ -117,10 +117,11 @@ void CGXGridCore::ScrollCellInView(ROWCOL row, ROWCOL col) {
     else if (right - m_scrollX > client.right) m_scrollX = std::min(left - GetColWidth(0), right - int(client.right));
   }
   if (m_topRow != oldTop || m_scrollX != oldX) HideTip();
-  Redraw();
+  Changed();
 }
 
 void CGXGridCore::UpdateScrollBars() {
+  m_barsStale = false;
   DWORD style = DWORD(GetWindowLongPtrA(m_hGrid, GWL_STYLE));
   RECT client;
   GetClientRect(m_hGrid, &client);
@@ -151,6 +152,8 @@ void CGXGridCore::UpdateScrollBars() {
 }
 
 void CGXGridCore::OnGridScroll(int bar, UINT code) {
+  // The step counts from the position shown after the last change.
+  if (m_barsStale) UpdateScrollBars();
   SCROLLINFO si{};
   si.cbSize = sizeof si;
   si.fMask = SIF_ALL;
@@ -170,7 +173,7 @@ void CGXGridCore::OnGridScroll(int bar, UINT code) {
   HideTip();
   if (bar == SB_VERT) m_topRow = ROWCOL(std::max(pos, 1));
   else m_scrollX = std::max(pos, 0);
-  Redraw();
+  Changed();
 }
 
 void CGXGridCore::OnGridSize() {
@@ -252,6 +255,8 @@ ROWCOL CGXGridCore::DrawRows(HDC dc, const RECT& area, ROWCOL firstRow, int scro
 }
 
 void CGXGridCore::OnGridPaint(HDC dc, const RECT&) {
+  m_invalid = false;
+  if (m_barsStale) UpdateScrollBars();
   RECT client;
   GetClientRect(m_hGrid, &client);
   if (client.right <= 0 || client.bottom <= 0) return;

@@ -73,6 +73,8 @@ class GRID_API CGXStyle {
   // Empty when the attribute is not set.
   CString GetUserAttribute(UINT id) const;
   CGXStyle& SetIncludeValue(BOOL on);
+  // Whether the style sets anything besides its value.
+  BOOL IncludesMoreThanValue() const { return (m_included & ~unsigned(kValue)) != 0 || !m_user.empty(); }
 
   // Takes every attribute `other` includes.
   CGXStyle& ChangeStyle(const CGXStyle& other);

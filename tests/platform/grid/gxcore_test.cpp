@@ -1,6 +1,7 @@
-// The grid layer on a real window: composed styles, sorting through the key
-// hook, the selection veto and change hook, the read-only lock and its
-// guard, printing steps and the background colour.
+// The grid layer on a real window: composed styles and cell values, sorting
+// through the key hook, the selection veto and change hook, the read-only
+// lock and its guard, printing steps, the background colour, and the
+// repaint and scroll bars after changes made without one.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -75,6 +76,76 @@ TEST_F(CoreTest, StylesComposeStandardColumnRowCell) {
   EXPECT_EQ(GRID_CTRL_STATIC, s.GetControl());
   EXPECT_EQ(2, CGXStyle().SetChoiceList("a\nb").GetChoiceCount());
   EXPECT_EQ("b", CGXStyle().SetChoiceList("a\nb").GetChoice(1).str());
+}
+
+TEST_F(CoreTest, ACellsOwnValueAndItsStyleComposeInTheOrderSet) {
+  grid.SetStyleRange(CGXRange::Cols(2, 2), CGXStyle().SetValue("column"));
+  grid.SetValueRange(CGXRange::Cells(1, 1, 2, 2), "own");
+  grid.SetStyleRange(CGXRange::Cell(1, 1), CGXStyle().SetTextColor(RGB(4, 5, 6)));
+  grid.SetStyleRange(CGXRange::Cell(2, 2), CGXStyle().SetValue("styled").SetTextColor(RGB(7, 8, 9)));
+  grid.SetValueRange(CGXRange::Cell(1, 2), 42L);
+  static const struct {
+    ROWCOL row, col;
+    const char *own, *shown;
+    COLORREF colour;
+  } kCases[] = {
+      {1, 1, "own", "own", RGB(4, 5, 6)},
+      {1, 2, "42", "42", GetSysColor(COLOR_WINDOWTEXT)},
+      {2, 2, "styled", "styled", RGB(7, 8, 9)},
+      {3, 2, "", "column", GetSysColor(COLOR_WINDOWTEXT)},  // the column's value is not the cell's own
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.col));
+    EXPECT_EQ(c.own, grid.GetValueRowCol(c.row, c.col).str());
+    CGXStyle s;
+    grid.ComposeStyleRowCol(c.row, c.col, &s);
+    EXPECT_EQ(c.shown, s.GetValue().str());
+    EXPECT_EQ(c.colour, s.GetTextColor());
+  }
+  // Cells beyond the grid are refused whole.
+  EXPECT_FALSE(grid.SetValueRange(CGXRange::Cells(4, 1, 5, 1), "x"));
+  EXPECT_EQ("", grid.GetValueRowCol(4, 1).str());
+  // Sorting moves a row's values and styles together.
+  ASSERT_TRUE(grid.SortRows(1, 4, {{1, CGXSortInfo::kText, TRUE}}));
+  EXPECT_EQ(",,own,own", Column(1));
+  EXPECT_EQ("42,styled", grid.GetValueRowCol(3, 2).str() + "," + grid.GetValueRowCol(4, 2).str());
+  CGXStyle moved;
+  grid.ComposeStyleRowCol(3, 1, &moved);
+  EXPECT_EQ(RGB(4, 5, 6), moved.GetTextColor());
+}
+
+TEST_F(CoreTest, ChangesRepaintOnceWithTheirScrollBarsLaidOut) {
+  CGXGridWnd tall;
+  ASSERT_TRUE(tall.Create(WS_VISIBLE | WS_VSCROLL, CRect(0, 0, 300, 200), &host, 2));
+  tall.Initialize();
+  tall.SetColCount(1);
+  tall.UpdateWindow();
+  for (ROWCOL r = 1; r <= 100; ++r) {
+    tall.InsertRows(r, 1);
+    tall.SetValueRange(CGXRange::Cell(r, 1), std::to_string(r).c_str());
+  }
+  RECT dirty{};
+  EXPECT_TRUE(GetUpdateRect(tall.m_hWnd, &dirty, FALSE));
+  // A scroll before the paint steps from the rows there are now.
+  tall.SendMessage(WM_VSCROLL, SB_LINEDOWN);
+  EXPECT_EQ(2u, tall.GetTopRow());
+  tall.UpdateWindow();
+  SCROLLINFO si{};
+  si.cbSize = sizeof si;
+  si.fMask = SIF_ALL;
+  ASSERT_TRUE(GetScrollInfo(tall.m_hWnd, SB_VERT, &si));
+  EXPECT_EQ(100, si.nMax);
+  EXPECT_EQ(2, si.nPos);
+  EXPECT_FALSE(GetUpdateRect(tall.m_hWnd, &dirty, FALSE));
+  // After the paint the next change marks the window again.
+  tall.SetValueRange(CGXRange::Cell(2, 1), "changed");
+  EXPECT_TRUE(GetUpdateRect(tall.m_hWnd, &dirty, FALSE));
+  tall.UpdateWindow();
+  tall.SetRowCount(1);
+  tall.UpdateWindow();
+  ASSERT_TRUE(GetScrollInfo(tall.m_hWnd, SB_VERT, &si));
+  EXPECT_EQ(1, si.nMax);
+  tall.DestroyWindow();
 }
 
 TEST_F(CoreTest, SortsByTheHooksKeysAndTypes) {

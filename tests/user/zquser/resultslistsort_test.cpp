@@ -1,14 +1,17 @@
 // The results list's rules without a window: the typed comparison of result
-// values, the background preference, the stored column lists, the column
-// widths and the timer text.
+// values, the sort of text columns by collation, the background preference,
+// the stored column lists, the column widths and the timer text.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <clocale>
 #include <string>
 #include <vector>
 
 #include "formdoc.h"
+#include "mbutil.h"
 #include "resultslist.h"
 #include "resultsview.h"
 #include "zfcbytes.h"
@@ -78,6 +81,48 @@ TEST(ResultsListSortTest, TypedComparison)
     EXPECT_EQ(c.expected, Sign(CompareResultValues(a, b, codes)));
     EXPECT_EQ(-c.expected, Sign(CompareResultValues(b, a, codes)));
   }
+}
+
+// Rows of texts sorted by collation come out as a stable sort by mbstrcoll
+// puts them, nulls first, in the user's locale as the program sets it and
+// in the "C" locale; the rows start in an order of their own.
+TEST(ResultsListSortTest, TextColumnsSortAsCollationOrdersThem)
+{
+  std::vector<std::string> words = {"co-op", "coop", "Coop", "co op", "Title 10", "Title 9", "title 9", "Title 9",
+                                    "-b", "a", "'a", "a'b", "ab", "\xe9t\xe9", "ete", "Ete", "\xc9t\xe9", "", "10", "9",
+                                    "x_y", "x.y", "~", "coop", "Z", "\xfc" "ber", "uber"};
+  unsigned seed = 7;
+  const char alphabet[] = "aAbB-' .09\xe9";
+  for (int i = 0; i < 200; i++) {
+    std::string w;
+    for (int n = 1 + int((seed = seed * 1103515245u + 12345u) >> 16) % 5; n > 0; n--)
+      w += alphabet[((seed = seed * 1103515245u + 12345u) >> 16) % (sizeof alphabet - 1)];
+    words.push_back(w);
+  }
+  std::vector<const char*> texts;
+  for (const std::string& w : words)
+    texts.push_back(w.c_str());
+  texts[3] = nullptr;
+  texts[20] = nullptr;
+  std::vector<int> start(texts.size());
+  for (size_t i = 0; i < start.size(); i++)
+    start[i] = int((i * 37) % start.size());
+  const std::string before = setlocale(LC_ALL, nullptr);
+  for (const char* locale : {"", "C"}) {
+    setlocale(LC_ALL, locale);
+    for (int sign : {1, -1}) {
+      SCOPED_TRACE(std::string(locale) + (sign > 0 ? " ascending" : " descending"));
+      std::vector<int> expected = start, rows = start;
+      std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+        const char *x = texts[size_t(a)], *y = texts[size_t(b)];
+        const int c = !x || !y ? (x != nullptr) - (y != nullptr) : mbstrcoll(x, y);
+        return sign * c < 0;
+      });
+      SortByCollation(rows, texts, sign);
+      EXPECT_EQ(expected, rows);
+    }
+  }
+  setlocale(LC_ALL, before.c_str());
 }
 
 TEST(ResultsListSortTest, BackgroundPreference)

@@ -225,6 +225,10 @@ public:
   int FindValuePosition(ZQInternalId id);
   void GetColumnValues(ZQInternalId id, int nPosition, std::vector<CZQValueStruct*>& values,
                        std::vector<CZQValueStruct>& made);
+  // The same for a text column, without copies: each row's text, null for
+  // a null value; false when a row has none of the field or a value that
+  // is not text.
+  bool GetColumnTexts(ZQInternalId id, int nPosition, std::vector<const char*>& texts);
   // The requests selected in the results list (sets m_bSelectionSet) and
   // the one the form view shows: -1 none, -2 several.
   void SetSelectedIds(const CZQEntryIdList& ids);

@@ -395,3 +395,34 @@ void CMDIFormDoc::GetColumnValues(ZQInternalId id, int nPosition, std::vector<CZ
       values[size_t(r)] = &pPair->GetValue();
   }
 }
+
+bool CMDIFormDoc::GetColumnTexts(ZQInternalId id, int nPosition, std::vector<const char*>& texts)
+{
+  const int nRows = GetValueRowCount();
+  texts.assign(size_t(nRows), nullptr);
+  if (nPosition < 0)
+    return false;
+  for (int r = 0; r < nRows; ++r) {
+    if (m_received.GetCount()) {
+      const ZQFieldValueList* pPairs = m_received.GetPairs(r);
+      if (!pPairs || !pPairs->items || uint32_t(nPosition) >= pPairs->numItems ||
+          pPairs->items[nPosition].fieldId != id)
+        return false;
+      const ZQValueStruct& value = pPairs->items[nPosition].value;
+      if (value.dataType == ZQDATA_TYPE_CHAR || value.dataType == ZQDATA_TYPE_DIARY)
+        texts[size_t(r)] = value.u.charVal ? value.u.charVal : "";
+      else if (value.dataType != ZQDATA_TYPE_NULL)
+        return false;
+      continue;
+    }
+    CZQFieldValueStruct* pPair = m_values.GetItem(r)->GetValues().GetItem(nPosition);
+    if (!pPair || pPair->GetFieldId() != id)
+      return false;
+    const CZQValueStruct& value = pPair->GetValue();
+    if (value.IsCharOrDiary())
+      texts[size_t(r)] = value.GetCharValue();
+    else if (!value.IsNull())
+      return false;
+  }
+  return true;
+}

@@ -165,10 +165,10 @@ private:
   void ReadRowsLook(CResultsRowsLook& look);
   void OnLeftButtonDown(UINT flags, POINT pt, LRESULT& result);
   HBRUSH BackgroundBrush();
-  // Puts the rows in the order of `less` on their entries; the selected
-  // entries and the focused one stay selected and focused.
-  template <typename Less>
-  void ReorderRows(Less less);
+  // Puts the rows in the order `sort` gives the vector of their entries;
+  // the selected entries and the focused one stay selected and focused.
+  template <typename Sort>
+  void ReorderRows(Sort sort);
 
   CResultsView* m_pView;
   int m_nSortColumn = -1;
@@ -188,6 +188,11 @@ private:
 // "R G B" of the background preference; a missing green or blue is 255.
 // False for an empty text.
 bool ParseResultsBackground(const char* pszValue, COLORREF& color);
+
+// Sorts `rows` (indexes into texts) by their texts as mbstrcoll orders
+// them, ascending for nSign 1 and descending for -1; a null text is a null
+// value, before every text. Rows that compare equal keep their order.
+void SortByCollation(std::vector<int>& rows, const std::vector<const char*>& texts, int nSign);
 
 // The typed comparison of two result values (below 0, 0, above 0); a null
 // value sorts first. currencyCodes: the server's currency codes, sorted.

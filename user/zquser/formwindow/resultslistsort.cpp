@@ -1,9 +1,14 @@
 // Sorting of the results list: the typed comparison of the values a search
 // returned, the text comparison of rows without values, and the header
 // click that picks the sort column and order.
+#include <windows.h>
+
 #include <algorithm>
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 #include "csadapter.h"
 #include "csschema.h"
@@ -108,8 +113,104 @@ int CompareResultValues(CZQValueStruct& a, CZQValueStruct& b, const std::vector<
   }
 }
 
-template <typename Less>
-void CQueryResultsList::ReorderRows(Less less)
+// Comparing two texts by collation converts and weighs both each time: a
+// sort of thousands of rows does so for every comparison. Each text's sort
+// key is made once instead, the rows sorted by their keys' bytes, and one
+// pass of mbstrcoll over the neighbours proves the order the keys gave; a
+// list whose keys ordered it otherwise is sorted by mbstrcoll after all.
+namespace {
+
+// The locale the run-time library's strcoll compares in (none in the "C"
+// locale, where it compares bytes) and the flag that makes sort keys weigh
+// hyphens as it does: string sort puts "-b" before "a", word sort passes
+// over the hyphen.
+struct Collation {
+  LCID lcid = 0;
+  DWORD flags = 0;
+};
+
+Collation RunTimeCollation()
+{
+  Collation c;
+  if (_locale_t locale = _get_current_locale()) {
+    c.lcid = locale->locinfo->lc_handle[LC_COLLATE];
+    _free_locale(locale);
+  }
+  c.flags = mbstrcoll("-b", "a") < 0 ? SORT_STRINGSORT : 0;
+  return c;
+}
+
+// Appends the text's sort key (bytes that compare as the texts collate);
+// without a locale the text itself, and nothing when no key can be made.
+void AppendKey(const Collation& c, const char* text, std::string& keys)
+{
+  if (!c.lcid) {
+    keys += text;
+    return;
+  }
+  char buffer[512];
+  int n = LCMapStringA(c.lcid, LCMAP_SORTKEY | c.flags, text, -1, buffer, sizeof buffer);
+  if (n > 0) {
+    keys.append(buffer, size_t(n - 1));
+    return;
+  }
+  n = LCMapStringA(c.lcid, LCMAP_SORTKEY | c.flags, text, -1, nullptr, 0);
+  if (n <= 0)
+    return;
+  const size_t at = keys.size();
+  keys.resize(at + size_t(n));
+  n = LCMapStringA(c.lcid, LCMAP_SORTKEY | c.flags, text, -1, &keys[at], n);
+  keys.resize(at + size_t(std::max(n - 1, 0)));
+}
+
+int Sign(int n) { return n < 0 ? -1 : (n > 0 ? 1 : 0); }
+
+}  // namespace
+
+void SortByCollation(std::vector<int>& rows, const std::vector<const char*>& texts, int nSign)
+{
+  const auto compare = [&](int a, int b) {
+    const char* x = texts[size_t(a)];
+    const char* y = texts[size_t(b)];
+    if (!x || !y)
+      return nSign * ((x != nullptr) - (y != nullptr));
+    return nSign * Sign(mbstrcoll(x, y));
+  };
+  const Collation collation = RunTimeCollation();
+  std::string keys;
+  std::vector<size_t> starts(texts.size() + 1);
+  for (size_t i = 0; i < texts.size(); ++i) {
+    starts[i] = keys.size();
+    if (texts[i])
+      AppendKey(collation, texts[i], keys);
+  }
+  starts[texts.size()] = keys.size();
+  const auto key = [&](int row) {
+    return std::string_view(keys.data() + starts[size_t(row)], starts[size_t(row) + 1] - starts[size_t(row)]);
+  };
+  std::vector<int> sorted = rows;
+  std::stable_sort(sorted.begin(), sorted.end(), [&](int a, int b) {
+    const bool x = texts[size_t(a)] != nullptr, y = texts[size_t(b)] != nullptr;
+    const int c = x != y ? (x ? 1 : -1) : Sign(key(a).compare(key(b)));
+    return nSign * c < 0;
+  });
+  // Sorted and stable by mbstrcoll: each neighbour comes after the row
+  // before it, or equals it and came after it before.
+  std::vector<size_t> position(texts.size());
+  for (size_t i = 0; i < rows.size(); ++i)
+    position[size_t(rows[i])] = i;
+  for (size_t i = 1; i < sorted.size(); ++i) {
+    const int c = compare(sorted[i - 1], sorted[i]);
+    if (c > 0 || (c == 0 && position[size_t(sorted[i - 1])] > position[size_t(sorted[i])])) {
+      std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return compare(a, b) < 0; });
+      return;
+    }
+  }
+  rows.swap(sorted);
+}
+
+template <typename Sort>
+void CQueryResultsList::ReorderRows(Sort sort)
 {
   const int nRows = int(m_rowEntries.size());
   // The control keeps states by row: they move with their entries, and
@@ -131,7 +232,7 @@ void CQueryResultsList::ReorderRows(Less less)
   const int nFocused = EntryOfRow(nFocusRow);
   if (nFocusRow >= 0)
     SetItemState(nFocusRow, 0, LVIS_FOCUSED);
-  std::stable_sort(m_rowEntries.begin(), m_rowEntries.end(), less);
+  sort(m_rowEntries);
   for (int row = 0; row < nRows; row++)
     if (selected[size_t(m_rowEntries[size_t(row)])])
       SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
@@ -160,6 +261,13 @@ void CQueryResultsList::SortRows()
     const int nPosition = pDoc->FindValuePosition(id);
     if (nPosition < 0)
       return;
+    // A text column sorts by its texts as they are, without value copies.
+    std::vector<const char*> texts;
+    if (pDoc->GetColumnTexts(id, nPosition, texts) && texts.size() == m_rowEntries.size()) {
+      ReorderRows([&](std::vector<int>& rows) { SortByCollation(rows, texts, nSign); });
+      m_pView->PublishSelection();
+      return;
+    }
     // The column's values by entry, read once.
     std::vector<CZQValueStruct*> column;
     std::vector<CZQValueStruct> made;
@@ -175,10 +283,12 @@ void CQueryResultsList::SortRows()
       std::sort(codes.begin(), codes.end(), [](const CGNString& l, const CGNString& r) { return strcmp(l, r) < 0; });
     }
     // Rows whose value is missing or of another field compare equal.
-    ReorderRows([&](int a, int b) {
-      CZQValueStruct* va = size_t(a) < column.size() ? column[size_t(a)] : nullptr;
-      CZQValueStruct* vb = size_t(b) < column.size() ? column[size_t(b)] : nullptr;
-      return va && vb && nSign * CompareResultValues(*va, *vb, codes) < 0;
+    ReorderRows([&](std::vector<int>& rows) {
+      std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
+        CZQValueStruct* va = size_t(a) < column.size() ? column[size_t(a)] : nullptr;
+        CZQValueStruct* vb = size_t(b) < column.size() ? column[size_t(b)] : nullptr;
+        return va && vb && nSign * CompareResultValues(*va, *vb, codes) < 0;
+      });
     });
   } else {
     // Without values the column texts, cut by the declared widths, collate.
@@ -186,10 +296,12 @@ void CQueryResultsList::SortRows()
     std::vector<CGNString> texts(size_t(entries.GetCount()));
     for (int i = 0; i < entries.GetCount(); i++)
       entries.GetItem(i)->GetColumnText(m_nSortColumn, columns, texts[size_t(i)], false);
-    ReorderRows([&](int a, int b) {
-      if (size_t(a) >= texts.size() || size_t(b) >= texts.size())
-        return false;
-      return nSign * texts[size_t(a)].Collate(texts[size_t(b)]) < 0;
+    ReorderRows([&](std::vector<int>& rows) {
+      std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
+        if (size_t(a) >= texts.size() || size_t(b) >= texts.size())
+          return false;
+        return nSign * texts[size_t(a)].Collate(texts[size_t(b)]) < 0;
+      });
     });
   }
   m_pView->PublishSelection();
