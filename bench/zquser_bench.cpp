@@ -316,6 +316,9 @@ UserRun UserClient(road::Road& r, const std::string& firstSorted, int* nTurn)
     RECT box{};
     if (header)
       GetClientRect(header, &box);
+    // The click's effect must be one the list did not show before it.
+    if (r.CellText(list, 0, 0) == firstSorted)
+      Report("the list shows the sorted first row before the header click");
     const auto t1 = Clock::now();
     ClickNow(header, POINT{20, box.bottom / 2});
     run.sort = Until(t1, "results sorted by the first column",
