@@ -50,10 +50,10 @@
 namespace {
 
 constexpr double kMainWindowTarget = 1.6, kLoggedInTarget = 1.5;
-// A request's get and set take a millisecond or two on loopback, while
-// showing one paints a whole form (about a hundred milliseconds under Wine
-// for the five fields here, whatever the call took): their targets bound
-// the window's share, not a multiple a window could reach.
+// A request's get and set take a millisecond or less on loopback, while
+// showing one paints a whole form (30 to 100 milliseconds under Wine for the
+// five fields here, whatever the call took): their targets bound the
+// window's share, not a multiple a window could reach.
 constexpr double kSearchTarget = 2.0, kBigSearchTarget = 3.0, kSortTarget = 2.0, kOpenTarget = 150.0,
                  kSaveTarget = 250.0;
 constexpr int kRuns = 5;
