@@ -66,7 +66,7 @@ const std::string kTools =
 const std::string kWindowHead = Lines({"&New Window [g]", "---", "&Cascade", "Tile &Horizontally", "Tile &Vertically",
                                        "&Arrange Icons", "---"});
 const std::string kHelp =
-    Lines({"&Contents and Index\tF1", "&Help Topics [g]", "---", "&Product News", "Product Show&case",
+    Lines({"&Contents and Index\tF1", "What's &This?\tShift+F1", "---", "&Product News", "Product Show&case",
            "&Service and Support", "Zorvic &Home", "---", "&About Zorvic User"});
 
 // The Layout popup with Save's state and the z-order commands' (" [g]"

@@ -68,7 +68,7 @@ TEST(FormViewKeysRoad, FieldMenusByKeysAndModifyAllAfterADialog)
   EXPECT_EQ(kSaveGreyed, SaveItem(r));
   // Shift+F10: the focused field's menu; the keys go back to the field.
   r.Key(VK_F10, VK_SHIFT);
-  EXPECT_EQ(Lines({"Copy &All", "---", "&What's This? [g]"}), ShownMenu(r));
+  EXPECT_EQ(Lines({"Copy &All", "---", "&What's This?"}), ShownMenu(r));
   EXPECT_EQ(long(kTitle), r.FocusField(view));
   // The context-menu key in the field's box: the box's own edit menu, and
   // that one only.
