@@ -203,7 +203,10 @@ protected:
   // is closed again.
   bool MainMenuAnswers()
   {
-    r_.Menu({"Tools", "Options..."});
+    // Alt+T, then O as Tools > Options... takes it, where a Tools popup opens.
+    r_.Key('T', VK_MENU);
+    if (r_.MenuShows())
+      r_.Key('O');
     HWND options = r_.Window("#32770", "Options", 2000);
     if (!options) {
       r_.Key(VK_ESCAPE);
