@@ -1,7 +1,8 @@
 // The main window's keys as a user presses them: Ctrl+J moves on to the
 // field Tab would reach; Alt+S puts the typing into the advanced search
 // bar of a search window, and only while that bar shows; Ctrl+L lists the
-// alerts, from the bare main window and from a form window alike.
+// alerts, from the bare main window and from a form window alike; Alt and
+// a letter open the menu also when Wine releases the Alt held for them.
 #include <string>
 
 #include "roadsteps.h"
@@ -36,7 +37,32 @@ TEST(KeysRoad, CtrlJMovesOnAsTabAndAltSTypesIntoTheShownSearchBar)
   EXPECT_EQ(next, r.FocusField(view));
   EXPECT_NE(kSearchBarText, GetDlgCtrlID(r.Focus()));
 
+  // The pointer enters a window while Alt is held, as a window shown under
+  // it makes happen on a busy machine: Wine re-reads the display's key map,
+  // which never saw the Alt, and releases it. The menu opens all the same,
+  // and nothing is typed into the focused field.
+  bool bReleased = false;
+  HWND cover = nullptr;
+  r.onModifiersHeld = [&] {
+    POINT at{};
+    GetCursorPos(&at);
+    cover = CreateWindowExA(WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, "STATIC", "", WS_POPUP, at.x - 20,
+                            at.y - 20, 40, 40, nullptr, nullptr, nullptr, nullptr);
+    ShowWindow(cover, SW_SHOWNOACTIVATE);
+    bReleased = r.WaitFor([] {
+      MSG msg;
+      while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageA(&msg);
+      return GetAsyncKeyState(VK_MENU) >= 0;
+    }, 3000);
+  };
+  const std::string typed = r.FieldValue(view, unsigned(next));
   ASSERT_TRUE(r.Menu({"View", "Advanced Search Bar"}));
+  // Gone only now: the pointer entering the program's window again would
+  // release the Alt once more at a moment of its own.
+  DestroyWindow(cover);
+  EXPECT_TRUE(bReleased) << "the Alt held was never released";
+  EXPECT_EQ(typed, r.FieldValue(view, unsigned(next)));
   r.Settle();
   ASSERT_TRUE(r.TabTo(view, kTitle)) << "focus on " << r.FocusField(view);
   r.Key('S', VK_MENU);

@@ -228,6 +228,9 @@ public:
   bool Menu(std::initializer_list<const char*> path, HWND window = nullptr);
   // Waits until the program has handled the input so far.
   void Settle(DWORD ms = 200);
+  // Called once, when the next key's modifiers are down and before the key
+  // itself: a road puts there what can come between them on a busy machine.
+  std::function<void()> onModifiersHeld;
 
   // What a window shows: its text; a status bar's pane; a list view's
   // rows; the state of a button (BST_*); whether it is enabled.

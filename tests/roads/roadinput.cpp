@@ -8,7 +8,9 @@
 
 #include <tlhelp32.h>
 
+#include <algorithm>
 #include <map>
+#include <utility>
 
 #include "testpaths.h"
 
@@ -24,6 +26,8 @@ INPUT KeyInput(WORD vk, bool bUp)
   in.ki.dwFlags = bUp ? KEYEVENTF_KEYUP : 0;
   return in;
 }
+
+bool IsModifier(WORD vk) { return vk == VK_MENU || vk == VK_CONTROL || vk == VK_SHIFT; }
 
 INPUT UnicodeInput(wchar_t c, bool bUp)
 {
@@ -136,7 +140,39 @@ void Road::Send(std::vector<INPUT> inputs)
     const DWORD thread = GetWindowThreadProcessId(front, nullptr);
     WaitFor([&] { return GetGUIThreadInfo(thread, &info) && info.hwndActive; });
   }
-  SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
+  // Wine takes the modifiers' state from the display's key map whenever a
+  // window of any of its programs hears that the pointer entered it or that
+  // it took the focus, late on a busy machine: a modifier pressed here
+  // through the input queue alone, which the display never saw, is then
+  // released, and the key after it goes out bare (Alt+F types "f"). A key
+  // goes out only while the modifiers held for it are down, pressed again
+  // where they were released.
+  std::vector<WORD> held;
+  for (INPUT& in : inputs) {
+    const bool bKey = in.type == INPUT_KEYBOARD && !(in.ki.dwFlags & KEYEVENTF_UNICODE);
+    const bool bUp = in.ki.dwFlags & KEYEVENTF_KEYUP;
+    if (bKey && IsModifier(in.ki.wVk)) {
+      if (bUp)
+        held.erase(std::remove(held.begin(), held.end(), in.ki.wVk), held.end());
+      else
+        held.push_back(in.ki.wVk);
+    } else if (bKey && !bUp && !held.empty()) {
+      if (std::function<void()> hook = std::exchange(onModifiersHeld, nullptr))
+        hook();
+      for (WORD modifier : held)
+        if (GetAsyncKeyState(modifier) >= 0) {
+          INPUT again = KeyInput(modifier, false);
+          SendInput(1, &again, sizeof again);
+        }
+      SendInput(1, &in, sizeof in);
+      for (WORD modifier : held)
+        if (GetAsyncKeyState(modifier) >= 0)
+          Fault("the system released a modifier (" + std::to_string(modifier) + ") held for key " +
+                std::to_string(in.ki.wVk) + " while the key was sent: it may have gone out without it");
+      continue;
+    }
+    SendInput(1, &in, sizeof in);
+  }
   Settle(60);
 }
 
