@@ -91,31 +91,14 @@ double Until(Clock::time_point t0, const char* what, const std::function<bool()>
   }
 }
 
-// A timed key or click goes in as the road's do, but without the road's
-// pause after its input (a test's settle time, 100 ms or more): the time a
-// person waits runs from the press to the program's answer.
-void PressNow(WORD vk, WORD modifier)
+// A timed key or click goes in without the road's pause after its input
+// (a test's settle time, 100 ms or more): the time a person waits runs from
+// the press to the program's answer.
+void Unsettled(road::Road& r, const std::function<void()>& input)
 {
-  INPUT keys[4] = {};
-  const WORD order[4] = {modifier, vk, vk, modifier};
-  for (int i = 0; i < 4; ++i) {
-    keys[i].type = INPUT_KEYBOARD;
-    keys[i].ki.wVk = order[i];
-    keys[i].ki.dwFlags = i < 2 ? 0 : KEYEVENTF_KEYUP;
-  }
-  SendInput(4, keys, sizeof(INPUT));
-}
-
-void ClickNow(HWND window, POINT at)
-{
-  ClientToScreen(window, &at);
-  SetCursorPos(at.x, at.y);
-  INPUT clicks[2] = {};
-  for (int i = 0; i < 2; ++i) {
-    clicks[i].type = INPUT_MOUSE;
-    clicks[i].mi.dwFlags = i ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_LEFTDOWN;
-  }
-  SendInput(2, clicks, sizeof(INPUT));
+  r.settleAfterInput = false;
+  input();
+  r.settleAfterInput = true;
 }
 
 // The window's thread has handled what was queued before and has nothing
@@ -275,7 +258,7 @@ HWND SearchAll(road::Road& r, HWND view, int rows, double* ms)
   }
   r.Settle(0);
   const auto t0 = Clock::now();
-  PressNow(VK_RETURN, VK_CONTROL);
+  Unsettled(r, [&] { r.Key(VK_RETURN, VK_CONTROL); });
   *ms = Until(t0, "results list of every request", [&] { return r.RowCount(list) == rows && Painted(list); });
   return *ms < 0 ? nullptr : list;
 }
@@ -320,7 +303,7 @@ UserRun UserClient(road::Road& r, const std::string& firstSorted, int* nTurn)
     if (r.CellText(list, 0, 0) == firstSorted)
       Report("the list shows the sorted first row before the header click");
     const auto t1 = Clock::now();
-    ClickNow(header, POINT{20, box.bottom / 2});
+    Unsettled(r, [&] { r.Click(header, POINT{20, box.bottom / 2}); });
     run.sort = Until(t1, "results sorted by the first column",
                      [&] { return r.CellText(list, 0, 0) == firstSorted && Painted(list); });
     if (run.sort >= 0 && r.CellText(list, 1, 0) < firstSorted)
@@ -329,7 +312,7 @@ UserRun UserClient(road::Road& r, const std::string& firstSorted, int* nTurn)
   if (run.sort >= 0) {
     const std::string title = r.CellText(list, kOpenedRow, 0);
     const auto t2 = Clock::now();
-    ClickNow(list, r.RowPoint(list, kOpenedRow));
+    Unsettled(r, [&] { r.Click(list, r.RowPoint(list, kOpenedRow)); });
     run.open = Until(t2, "request shown", [&] { return r.FieldValue(view, kTitle) == title && Painted(view); });
     // A person clicks into the title's box to type.
     POINT box{};
@@ -340,7 +323,7 @@ UserRun UserClient(road::Road& r, const std::string& firstSorted, int* nTurn)
     if (run.open >= 0 && road::Retype(r, view, kTitle, title + " " + std::to_string(++*nTurn))) {
       const int sets = r.ServerLog().Count("2 value 8 ");
       const auto t3 = Clock::now();
-      PressNow(VK_RETURN, VK_CONTROL);
+      Unsettled(r, [&] { r.Key(VK_RETURN, VK_CONTROL); });
       run.save = Until(t3, "save at the server",
                        [&] { return r.ServerLog().Count("2 value 8 ") > sets && Painted(view); });
     }

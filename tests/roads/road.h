@@ -231,6 +231,9 @@ public:
   // Called once, when the next key's modifiers are down and before the key
   // itself: a road puts there what can come between them on a busy machine.
   std::function<void()> onModifiersHeld;
+  // Whether each key or click is followed by the wait until the program
+  // handled it; a benchmark that times the program's answer turns it off.
+  bool settleAfterInput = true;
 
   // What a window shows: its text; a status bar's pane; a list view's
   // rows; the state of a button (BST_*); whether it is enabled.

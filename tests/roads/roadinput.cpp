@@ -173,7 +173,8 @@ void Road::Send(std::vector<INPUT> inputs)
     }
     SendInput(1, &in, sizeof in);
   }
-  Settle(60);
+  if (settleAfterInput)
+    Settle(60);
 }
 
 void Road::Settle(DWORD ms)
