@@ -2,7 +2,8 @@
 // definition-text readers and the cache file writer touch and that need
 // Windows: the assertion reporter (a report is an impossible state or a
 // failed copy, so it stops the run), the keep-awake guard (nothing to keep
-// awake here) and the file layer's rename step.
+// awake here), the file layer's rename step and its folder listing (no
+// folder holds temporaries a killed program left).
 #include <cstdio>
 #include <cstdlib>
 
@@ -40,3 +41,5 @@ int OSReplaceFileWithTemp(const CGNString& temp, const CGNString& path) {
   std::remove(temp);
   return OS_FILE_FAILED;
 }
+
+void OSGetFileList(const CGNString&, const CGNString&, CGNStringList& list, unsigned char, unsigned char) { list.Free(); }

@@ -1,8 +1,8 @@
 // Two user clients on one profile, as a user with two windows of the
 // program has them: each opens the object list before the other stars a
 // form there, each searches the same form and opens forms whose titles go
-// to the alias file, each changes an Options setting the other read at its
-// start; both close their lists and exit in turn, and the user files keep
+// to the alias file, both show the Options dialog at once and each changes
+// settings the other shows; both close their lists and exit in turn, and the user files keep
 // what both did (each program rewrites only what it changed). The first start logs in by itself, and
 // its splash screen is still seen for its time; the password it logs in
 // with is the one written into zq.ini, which it reads and then keeps there
@@ -93,31 +93,51 @@ TEST(SharedProfileRoad, TwoProgramsOnOneProfileKeepEachOthersChanges)
       [&] { return road::FileBytes(favorites) == "5;Lines;localhost\n5;Orders;localhost\n"; }, road::kWait))
       << road::FileBytes(favorites);
 
-  // Each changes a setting of the Options dialog in turn; the second read
-  // the file before the first's change, and saves only its own.
+  // Both open the Options dialog before either saves: the first changes a
+  // check box and the search path, the second another check box; the
+  // second's OK keeps what the first's wrote.
   const std::string settings = first.Home() + "\\zq.ini";
+  const std::string path = first.Home();
   static const struct {
     const char* checkBox;
     WORD accessKey;
     const char* line;
   } kSettings[] = {{"&Flat Look on Forms", 'F', "FlatLookOnForms=1"}, {"&Maximize Zorvic User", 'M', "Maximize_ZQ=1"}};
+  HWND sheets[2] = {};
+  for (int i : {1, 0}) {
+    road::Road& r = i == 0 ? first : second;
+    toFront(r, i == 0 ? firstMain : secondMain, i == 0 ? 100 : -200);
+    sheets[i] = road::OpenOptions(r);
+    ASSERT_NE(sheets[i], nullptr);
+  }
   for (int i = 0; i < 2; ++i) {
     SCOPED_TRACE(kSettings[i].checkBox);
     road::Road& r = i == 0 ? first : second;
-    toFront(r, i == 0 ? firstMain : secondMain, i == 0 ? 100 : -200);
-    HWND options = road::OpenOptions(r);
-    ASSERT_NE(options, nullptr);
-    HWND box = r.Child(options, "Button", kSettings[i].checkBox);
+    HWND box = r.Child(sheets[i], "Button", kSettings[i].checkBox);
     ASSERT_NE(box, nullptr);
     r.Key(kSettings[i].accessKey, VK_MENU);
     ASSERT_TRUE(r.WaitFor([&] { return SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
-    ASSERT_TRUE(road::CloseWith(r, options, "OK"));
+    if (i == 0) {
+      // "&Search Path:" takes the focus to its box.
+      r.Key('S', VK_MENU);
+      GUITHREADINFO info{};
+      info.cbSize = sizeof info;
+      const DWORD thread = GetWindowThreadProcessId(sheets[i], nullptr);
+      char cls[16] = "";
+      ASSERT_TRUE(r.WaitFor([&] {
+        return GetGUIThreadInfo(thread, &info) && info.hwndFocus && GetClassNameA(info.hwndFocus, cls, sizeof cls) &&
+               lstrcmpiA(cls, "Edit") == 0;
+      }));
+      r.TypeInto(info.hwndFocus, path);
+    }
+    ASSERT_TRUE(road::CloseWith(r, sheets[i], "OK"));
     EXPECT_TRUE(r.WaitFor([&] { return road::FileBytes(settings).find(kSettings[i].line) != std::string::npos; },
                           road::kWait))
         << road::FileBytes(settings);
   }
   for (const auto& setting : kSettings)
     EXPECT_NE(road::FileBytes(settings).find(setting.line), std::string::npos) << road::FileBytes(settings);
+  EXPECT_NE(road::FileBytes(settings).find("ZQPath=" + path + "\r\n"), std::string::npos) << road::FileBytes(settings);
 
   // Each searches Lines; the first to exit writes its search, the second
   // adds its own in front.
@@ -153,6 +173,7 @@ TEST(SharedProfileRoad, TwoProgramsOnOneProfileKeepEachOthersChanges)
   EXPECT_EQ(road::FileBytes(aliases), "Lines;localhost;New Line;Lines\nOrders;localhost;New Order;Orders\n");
   for (const auto& setting : kSettings)
     EXPECT_NE(road::FileBytes(settings).find(setting.line), std::string::npos) << road::FileBytes(settings);
+  EXPECT_NE(road::FileBytes(settings).find("ZQPath=" + path + "\r\n"), std::string::npos) << road::FileBytes(settings);
 }
 
 // The program killed while it writes a large favorites file (the user's

@@ -56,12 +56,10 @@ void RemoveStaleTemporaries(const std::string& path)
   const size_t slash = path.find_last_of("\\/");
   const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
   const std::string name = path.substr(folder.size());
-  WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA((path + ".*-*.*").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE)
-    return;
-  do {
-    const std::string file = found.cFileName;
+  CGNStringList found;
+  OSGetFileList(CGNString(folder.empty() ? "." : folder.c_str()), CGNString((name + ".*-*.*").c_str()), found, 0, 0);
+  for (int i = 0; i < found.GetCount(); ++i) {
+    const std::string file = static_cast<const char*>(*found.GetItem(i));
     if (file.size() <= name.size() + 1 || file.compare(0, name.size() + 1, name + ".") != 0)
       continue;
     unsigned long pid = 0, counter = 0;
@@ -72,8 +70,7 @@ void RemoveStaleTemporaries(const std::string& path)
       continue;
     if (pid != GetCurrentProcessId() && !ProcessRuns(DWORD(pid)))
       DeleteFileA((folder + file).c_str());
-  } while (FindNextFileA(search, &found));
-  FindClose(search);
+  }
 }
 
 }  // namespace

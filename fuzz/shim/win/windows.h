@@ -150,18 +150,10 @@ inline int WideCharToMultiByte(UINT codePage, DWORD, const wchar_t *wide, int co
 #define MOVEFILE_WRITE_THROUGH 0x8ul
 inline DWORD GetCurrentProcessId() { return 1; }
 inline BOOL MoveFileExA(const char *from, const char *to, DWORD) { return std::rename(from, to) == 0; }
-// No folder searches and no other processes: a save finds no temporaries a
-// killed program left.
-#define INVALID_HANDLE_VALUE (reinterpret_cast<HANDLE>(-1))
+// No other processes: a save finds no temporaries a killed program left.
 #define SYNCHRONIZE 0x100000ul
 #define WAIT_TIMEOUT 258ul
 #define ERROR_ACCESS_DENIED 5L
-struct WIN32_FIND_DATAA {
-  char cFileName[MAX_PATH];
-};
-inline HANDLE FindFirstFileA(const char *, WIN32_FIND_DATAA *) { return INVALID_HANDLE_VALUE; }
-inline BOOL FindNextFileA(HANDLE, WIN32_FIND_DATAA *) { return FALSE; }
-inline BOOL FindClose(HANDLE) { return TRUE; }
 inline HANDLE OpenProcess(DWORD, BOOL, DWORD) { return nullptr; }
 inline DWORD GetLastError() { return 0; }
 inline DWORD WaitForSingleObject(HANDLE, DWORD) { return 0; }

@@ -68,6 +68,22 @@ TEST_F(CentralFilePageTest, StoredIndexesShowTheirEntriesAndAnUnknownOneShowsNon
   EXPECT_EQ(2, GetCentralFiles()->CentralFileSettings()[3].storeSetting);
 }
 
+// Another program on the same profile changes a list while the sheet
+// shows: OK keeps it, in the file and in the application's records.
+TEST_F(CentralFilePageTest, OKKeepsAChoiceAnotherProgramMadeMeanwhile) {
+  app_.SetPreferenceSet(&serverSet_, true);
+  Run([&](HWND sheet) {
+    HWND page = ShowPage(sheet, "File");
+    SetSetting("Central File", "Macro Upload", "2");
+    ChooseText(page, IDC_CF_DATA_DOWN, "Manual");
+    CloseWithOK(sheet);
+  });
+  EXPECT_EQ("2", Pref("Central File", "Macro Upload"));
+  EXPECT_EQ("2", Pref("Central File", "Data File Download"));
+  EXPECT_EQ(2, GetCentralFiles()->CentralFileSettings()[0].storeSetting);
+  EXPECT_EQ(2, GetCentralFiles()->CentralFileSettings()[4].refreshSetting);
+}
+
 class HomePagePageTest : public OptionsTest {};
 
 TEST_F(HomePagePageTest, ChangesAreHandedBackToTheMainWindow) {

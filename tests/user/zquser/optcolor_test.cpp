@@ -1,6 +1,7 @@
 // The Color page of the Options dialog: "r g b" then seven ",r g b"; the
 // first OK writes all eight kinds, later ones only the kind whose colour
-// changed, keeping its further colours; the radio pair, the colour button
+// the user changed, keeping its further colours and another program's
+// colours; the radio pair, the colour button
 // (its dialog and its WM_USER+101) and the preview's pixels; Cancel writes
 // nothing.
 #include <gtest/gtest.h>
@@ -31,22 +32,28 @@ COLORREF PixelAt(HWND wnd, int x, int y) {
   return c;
 }
 
-TEST(ColorValue, WrittenWholeFirstThenOnlyAChangedColour) {
+// The colour shown when the page opened tells the user's change from
+// another program's: a colour left as shown is not written over what the
+// file holds now.
+TEST(ColorValue, WrittenWholeFirstThenOnlyAColourTheUserChanged) {
+  const COLORREF kShown = RGB(7, 7, 7);
   static const struct {
     const char* stored;
     COLORREF color;
     const char* written;
   } kCases[] = {
       {"", RGB(1, 2, 3), "1 2 3,0 0 0,9 9 9"},
+      {"", kShown, "7 7 7,0 0 0,9 9 9"},
       {"1 2 3,5 5 5", RGB(1, 2, 3), ""},
       {"1 2 3,5 5 5,6 6 6", RGB(10, 20, 30), "10 20 30,5 5 5,6 6 6"},
       {"1 2 3", RGB(4, 5, 6), "4 5 6"},
       {"1 2", RGB(1, 2, 0), ""},
       {"red", RGB(0, 0, 0), ""},
+      {"40 50 60,5 5 5", kShown, ""},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.stored);
-    EXPECT_STREQ(c.written, ColorValueToWrite(c.color, c.stored, ",0 0 0,9 9 9"));
+    EXPECT_STREQ(c.written, ColorValueToWrite(c.color, kShown, c.stored, ",0 0 0,9 9 9"));
   }
 }
 
@@ -83,6 +90,26 @@ TEST_F(ColorPageTest, APickedColourRewritesOnlyItsKindAndKeepsItsFurtherColours)
   EXPECT_EQ("1 2 3,9 9 9,8 8 8", Color("Display Window"));
   EXPECT_EQ("164 200 240,1 1 1,2 2 2", Color("Submit Window"));
   EXPECT_EQ("164 200 240,1 1 1,2 2 2", Color("Query List Window"));
+}
+
+// Another program on the same profile changes colours while the sheet
+// shows: OK writes the user's pick and keeps the other program's colours,
+// also one it stored first for a kind that had none.
+TEST_F(ColorPageTest, OKKeepsColoursAnotherProgramChangedMeanwhile) {
+  for (const char* key : kKeys) SetSetting("BackgroundColor", key, "164 200 240,1 1 1,2 2 2");
+  SetSetting("BackgroundColor", "Modify All Window", "");
+  Run([&](HWND sheet) {
+    HWND page = ShowPage(sheet, "Color");
+    SetSetting("BackgroundColor", "Submit Window", "10 20 30,1 1 1,2 2 2");
+    SetSetting("BackgroundColor", "Modify All Window", "40 50 60,3 3 3");
+    ChooseText(page, IDC_CLR_WINDOW_TYPE, "Display");
+    SendMessageA(page, SECColorBtn::kColorPicked, IDC_CLR_BUTTON, LPARAM(RGB(1, 2, 3)));
+    CloseWithOK(sheet);
+  });
+  EXPECT_EQ("1 2 3,1 1 1,2 2 2", Color("Display Window"));
+  EXPECT_EQ("10 20 30,1 1 1,2 2 2", Color("Submit Window"));
+  EXPECT_EQ("40 50 60,3 3 3", Color("Modify All Window"));
+  EXPECT_EQ("164 200 240,1 1 1,2 2 2", Color("Query Window"));
 }
 
 TEST_F(ColorPageTest, AStoredDefaultShowsDefaultAndChoosingColourStoresNothingNew) {

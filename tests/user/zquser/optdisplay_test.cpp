@@ -149,6 +149,26 @@ TEST_F(DisplayPageTest, SetAllToDefaultWritesOnlyTheClassesThatDiffered) {
   EXPECT_EQ("", Font("Required Font"));
 }
 
+// Another program on the same profile changes fonts while the sheet shows:
+// OK writes the class the user changed and keeps the other program's
+// fonts, also of a class the user changed and changed back.
+TEST_F(DisplayPageTest, OKKeepsFontsAnotherProgramChangedMeanwhile) {
+  SetLastFieldType("Edit Field");
+  Run([&](HWND sheet) {
+    HWND page = ShowPage(sheet, "Display");
+    SetSetting("Fonts", "Edit Field Font", "Arial,10,400,0");
+    SetSetting("Fonts", "Push Button Font", "Arial,11,700,0");
+    Type(page, IDC_DSP_SIZE, "14");
+    Type(page, IDC_DSP_SIZE, "8");
+    ChooseText(page, IDC_DSP_FIELD_TYPE, "Required Field");
+    Type(page, IDC_DSP_SIZE, "12");
+    CloseWithOK(sheet);
+  });
+  EXPECT_EQ("Arial,10,400,0", Font("Edit Field Font"));
+  EXPECT_EQ("Arial,11,700,0", Font("Push Button Font"));
+  EXPECT_EQ("MS Sans Serif,12,700,0", Font("Required Font"));
+}
+
 TEST_F(DisplayPageTest, CancelRemembersOnlyTheFieldType) {
   SetLastFieldType("Edit Field");
   Run([&](HWND sheet) {

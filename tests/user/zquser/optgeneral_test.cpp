@@ -1,6 +1,6 @@
 // The General and Behaviors pages of the Options dialog: what OK at once
 // writes, the recent lists trimmed to a smaller size, the search path's
-// trailing "\" and its check, the remembered login under the servers'
+// trailing "\" and its check, another program's path and list size kept, the remembered login under the servers'
 // login policy, the lists and enable rules of the Behaviors page and the
 // pane layout, read back from zq.ini and the registry.
 #include <gtest/gtest.h>
@@ -126,6 +126,36 @@ TEST_F(GeneralPageTest, ASmallerListClearsRecentEntriesUpToTheFirstEmptyNumber) 
     EXPECT_EQ(i < 4 && i <= 6 ? "t" : "", Pref("Recent Tickets", ("Ticket" + std::to_string(i)).c_str()));
   }
   EXPECT_EQ("beyond", Pref("Recent Forms", "Form10"));
+}
+
+// Another program on the same profile changes the search path and makes
+// its recent lists longer while the sheet shows: OK with both left as shown
+// keeps the other program's path, which the workspace then searches, and
+// trims the lists from the size the file holds.
+TEST_F(GeneralPageTest, OKKeepsThePathAndListSizeAnotherProgramChangedMeanwhile) {
+  CreateDirectoryA(Home("a").c_str(), nullptr);
+  CreateDirectoryA(Home("b").c_str(), nullptr);
+  SetSetting("User", "ZQPath", Home("a").c_str());
+  SetSetting("Desktop", "SchemasToRemember", "4");
+  UseUser("Demo");
+  std::string shown;
+  Run([&](HWND sheet) {
+    HWND page = ShowPage(sheet, "General");
+    shown = Text(page, IDC_GEN_SEARCH_PATH);
+    SetSetting("User", "ZQPath", (Home("b") + ";" + Home("a")).c_str());
+    SetSetting("Desktop", "SchemasToRemember", "9");
+    for (int i = 1; i <= 8; ++i) SetSetting("Recent Forms", ("Form" + std::to_string(i)).c_str(), "f");
+    Click(page, IDC_GEN_MAXIMIZE_ZQ);
+    CloseWithOK(sheet);
+  });
+  EXPECT_EQ(Home("a"), shown);
+  EXPECT_EQ("1", Pref("Desktop", "Maximize_ZQ"));
+  EXPECT_EQ(Home("b") + ";" + Home("a"), Pref("User", "ZQPath"));
+  const CGNStringList& folders = session_->GetWorkspace()->GetMacroFolders();
+  ASSERT_EQ(2, folders.GetCount());
+  EXPECT_STREQ(Home("b").c_str(), *folders.GetItem(0));
+  EXPECT_EQ("9", Pref("Desktop", "SchemasToRemember"));
+  EXPECT_EQ("f", Pref("Recent Forms", "Form8"));
 }
 
 TEST_F(GeneralPageTest, ARecentCountOutsideFourToNineKeepsThePage) {

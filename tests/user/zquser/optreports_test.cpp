@@ -130,8 +130,28 @@ TEST_F(ReportsPageTest, ASeparatorOfOneBlankIsStoredQuotedOnceAndReadBackAsOneBl
   reopen();
   EXPECT_EQ(" ", shownColumn);
   EXPECT_EQ("\"x\"", shownRecord);
+  // Left as shown, they stay as they were written.
   ini = IniText();
-  EXPECT_NE(std::string::npos, ini.find("RecordSeparator=\"\"x\"\"\r\n")) << ini;
+  EXPECT_NE(std::string::npos, ini.find("RecordSeparator='\"x\"'\r\n")) << ini;
+}
+
+// Another program on the same profile changes report settings while the
+// sheet shows: OK writes the user's margin and keeps the other program's
+// separator, size and list choice.
+TEST_F(ReportsPageTest, OKKeepsWhatAnotherProgramChangedMeanwhile) {
+  SetSetting("Report", "ColumnSeparator", ",");
+  Run([&](HWND sheet) {
+    HWND page = ShowPage(sheet, "Reports");
+    SetSetting("Report", "ColumnSeparator", ";");
+    SetSetting("Report", "DefCharsPerLine", "120");
+    SetSetting("Report", "DefTitlesPer", "8");
+    Type(page, IDC_REP_LEFT, "2");
+    CloseWithOK(sheet);
+  });
+  EXPECT_EQ("2", Report("DefLeftMargin"));
+  EXPECT_EQ(";", Report("ColumnSeparator"));
+  EXPECT_EQ("120", Report("DefCharsPerLine"));
+  EXPECT_EQ("8", Report("DefTitlesPer"));
 }
 
 TEST_F(ReportsPageTest, PerListsShowStoredValuesAndKeepThemWithoutAChoice) {

@@ -39,6 +39,7 @@ void CFontAttributes::Load(int fontClass) {
   m_bLoading = true;
   ParseDescription(value.IsEmpty() ? static_cast<const char*>(def) : static_cast<const char*>(value));
   m_bLoading = false;
+  m_shown.Show("Fonts", e->key, GetDescription());
 }
 
 void CFontAttributes::ParseDescription(const char* text) {
@@ -69,7 +70,7 @@ CString CFontAttributes::GetDescription() const {
 }
 
 void CFontAttributes::Save() {
-  if (const FontClassEntry* e = FindFontClassEntry(m_nClass)) WriteAppSetting("Fonts", e->key, GetDescription());
+  if (const FontClassEntry* e = FindFontClassEntry(m_nClass)) m_shown.Store("Fonts", e->key, GetDescription());
   m_bModified = false;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "afxstr.h"
+#include "optstore.h"
 
 // One font class the page lists: its number, its key in "Fonts", its label
 // and the two texts that joined make its default description.
@@ -27,7 +28,10 @@ class CFontAttributes {
   // The stored description of the class (or its default); a class the
   // table lacks reads nothing.
   void Load(int fontClass);
-  // Writes the description under the class's key; clears the modified flag.
+  // Writes the description under the class's key unless it is the one
+  // loaded (a font changed and changed back leaves the file as another
+  // program on the same profile may have written it); clears the modified
+  // flag.
   void Save();
   // A description: at most 127 bytes are read; face (default "MS Sans
   // Serif"), size (8), weight (400) and italic (only "1") from the parts
@@ -52,4 +56,5 @@ class CFontAttributes {
     if (!m_bLoading) m_bModified = true;
   }
   bool m_bModified = false, m_bLoading = false;
+  CShownSettings m_shown;
 };

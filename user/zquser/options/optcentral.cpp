@@ -50,14 +50,21 @@ BOOL CDlgOptionsCentralFile::OnInitDialog() {
     } lists[] = {{row.downList, kDownEntries, row.downKey, row.downDefault}, {row.upList, kUpEntries, row.upKey, row.upDefault}};
     for (const auto& list : lists) {
       EnableControl(m_hWnd, list.id, usable);
+      // What the file holds is what the page shows, even where the list
+      // cannot show it: a save writes the list's own index only over that.
+      int index = atoi(m_shown.Read("Central File", list.key, list.def));
       if (!usable) continue;
       for (int i = 0; i < 3; ++i)
         SendDlgItemMessageA(m_hWnd, list.id, CB_ADDSTRING, 0, LPARAM(static_cast<const char*>(LoadText(list.entries[i]))));
-      int index = atoi(ReadAppSetting("Central File", list.key, list.def));
       SendDlgItemMessageA(m_hWnd, list.id, CB_SETCURSEL, WPARAM(index >= 0 && index <= 2 ? index : -1), 0);
     }
   }
   return TRUE;
+}
+
+int CDlgOptionsCentralFile::Store(const char* key, const char* defaultValue, int index) {
+  if (m_shown.Store("Central File", key, std::to_string(index).c_str())) return index;
+  return atoi(ReadAppSetting("Central File", key, defaultValue));
 }
 
 void CDlgOptionsCentralFile::SaveSettings() {
@@ -67,10 +74,8 @@ void CDlgOptionsCentralFile::SaveSettings() {
   for (int i = 0; i < kCentralFileKinds; ++i) {
     int down = int(SendDlgItemMessageA(m_hWnd, kRows[i].downList, CB_GETCURSEL, 0, 0));
     int up = int(SendDlgItemMessageA(m_hWnd, kRows[i].upList, CB_GETCURSEL, 0, 0));
-    WriteAppSetting("Central File", kRows[i].downKey, std::to_string(down).c_str());
-    WriteAppSetting("Central File", kRows[i].upKey, std::to_string(up).c_str());
-    kinds[i].refreshSetting = down;
-    kinds[i].storeSetting = up;
+    kinds[i].refreshSetting = Store(kRows[i].downKey, kRows[i].downDefault, down);
+    kinds[i].storeSetting = Store(kRows[i].upKey, kRows[i].upDefault, up);
   }
   if (pCentral->HasCentralFiles()) UpdateCentralFileTypes(kinds, kCentralFileKinds);
 }

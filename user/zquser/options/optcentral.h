@@ -5,6 +5,7 @@
 // server-side preferences; it never refuses the OK.
 #pragma once
 
+#include "optstore.h"
 #include "qdkpropsheet.h"
 
 class CDlgOptionsCentralFile : public CWPropertyPage {
@@ -14,4 +15,10 @@ class CDlgOptionsCentralFile : public CWPropertyPage {
   BOOL OnInitDialog() override;
   BOOL OnApply() override;
   void SaveSettings();
+
+ private:
+  // Writes the list's index unless the page shows the key as it was read;
+  // the index the file holds then.
+  int Store(const char* key, const char* defaultValue, int index);
+  CShownSettings m_shown;
 };

@@ -32,11 +32,11 @@ const KindLabel kKinds[] = {
 
 }  // namespace
 
-CString ColorValueToWrite(COLORREF color, const CString& stored, const char* defaultFurther) {
+CString ColorValueToWrite(COLORREF color, COLORREF shown, const CString& stored, const char* defaultFurther) {
   char text[32];
   snprintf(text, sizeof text, "%d %d %d", GetRValue(color), GetGValue(color), GetBValue(color));
   if (stored.IsEmpty()) return CString(text) + defaultFurther;
-  if (ParseStoredColor(stored) == color) return CString();
+  if (color == shown || ParseStoredColor(stored) == color) return CString();
   int comma = stored.Find(',', 1);
   return comma < 0 ? CString(text) : CString(text) + stored.Mid(comma);
 }
@@ -58,10 +58,10 @@ BOOL CDlgOptionsColor::OnInitDialog() {
     const WindowColorDefault* d = FindWindowColorDefault(k.key);
     int item = int(::SendMessageA(list, CB_ADDSTRING, 0, LPARAM(static_cast<const char*>(LoadText(k.label)))));
     if (item < 0) continue;
-    auto kind = std::make_unique<Kind>(Kind{k.key, k.label, d->colour, true, d->further});
+    auto kind = std::make_unique<Kind>(Kind{k.key, k.label, d->colour, true, d->further, d->colour});
     CGNString stored = ReadAppSetting("BackgroundColor", k.key, "");
     if (!stored.IsEmpty()) {
-      kind->color = ParseStoredColor(stored);
+      kind->color = kind->shown = ParseStoredColor(stored);
       kind->isDefault = kind->color == d->colour;
     }
     ::SendMessageA(list, CB_SETITEMDATA, WPARAM(item), LPARAM(kind.get()));
@@ -144,7 +144,7 @@ void CDlgOptionsColor::OnSetAllDefault() {
 void CDlgOptionsColor::SaveColors() {
   for (auto& kind : m_records) {
     CGNString stored = ReadAppSetting("BackgroundColor", kind->key, "");
-    CString value = ColorValueToWrite(kind->color, CString(static_cast<const char*>(stored)), kind->defaultFurther);
+    CString value = ColorValueToWrite(kind->color, kind->shown, CString(static_cast<const char*>(stored)), kind->defaultFurther);
     if (!value.IsEmpty()) WriteAppSetting("BackgroundColor", kind->key, value);
   }
 }

@@ -2,7 +2,7 @@
 // colour of each kind of form window, default or picked with the colour
 // button, shown in a preview. On OK a kind without a stored value gets its
 // colour and default further colours; a stored one is written again only
-// when its colour changed, keeping its further colours.
+// when the user changed its colour, keeping its further colours.
 #pragma once
 
 #include <memory>
@@ -14,9 +14,11 @@
 #include "formcolors.h"
 #include "qdkpropsheet.h"
 
-// The value to write for a kind's colour given what is stored ("" when
-// nothing is written: the stored colour is already that one).
-CString ColorValueToWrite(COLORREF color, const CString& stored, const char* defaultFurther);
+// The value to write for a kind's colour given the colour the page showed
+// when it opened and what is stored now ("" when nothing is written: the
+// user left the colour as shown, so that another program's change to it
+// stays, or the stored colour is already that one).
+CString ColorValueToWrite(COLORREF color, COLORREF shown, const CString& stored, const char* defaultFurther);
 
 class CDlgOptionsColor : public CWPropertyPage {
  public:
@@ -37,6 +39,8 @@ class CDlgOptionsColor : public CWPropertyPage {
     COLORREF color;
     bool isDefault;
     CString defaultFurther;
+    // The colour shown when the page opened.
+    COLORREF shown;
   };
 
  private:

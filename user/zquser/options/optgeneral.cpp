@@ -18,10 +18,17 @@
 
 namespace {
 
-// The first folder of a search path.
-CGNString FirstFolder(const CString& path) {
-  int semi = path.Find(';');
-  return CGNString(semi < 0 ? static_cast<const char*>(path) : static_cast<const char*>(path.Left(semi)));
+// The workspace's macro search path read again, its folders joined by ";".
+CString ReloadedSearchPath(CUserWorkspace& workspace) {
+  workspace.RefreshPathLists();
+  CGNStringList folders;
+  CAppEnv::GetMacroPathList(workspace.GetHomeDirectory(), folders);
+  CString path;
+  for (int i = 0; i < folders.GetCount(); ++i) {
+    if (i) path += ";";
+    path += static_cast<const char*>(*folders.GetItem(i));
+  }
+  return path;
 }
 
 CString Trimmed(const CString& text) {
@@ -96,16 +103,10 @@ BOOL CDlgOptionsGeneral::OnInitDialog() {
   m_bFlatLook = IsOn(prefs->FlatLookOnForms);
   const int policy = LoginPromptPolicy();
   m_bPromptForLogin = policy == 1 ? 0 : policy == 2 ? 1 : !(prefs->PromptForLogin == "0");
-  CUserWorkspace* workspace = OptionsWorkspace();
-  workspace->RefreshPathLists();
-  CGNStringList folders;
-  CAppEnv::GetMacroPathList(workspace->GetHomeDirectory(), folders);
-  m_searchPath.Empty();
-  for (int i = 0; i < folders.GetCount(); ++i) {
-    if (i) m_searchPath += ";";
-    m_searchPath += static_cast<const char*>(*folders.GetItem(i));
-  }
+  m_searchPath = ReloadedSearchPath(*OptionsWorkspace());
   m_loadedPath = m_searchPath;
+  // The page writes the path as the check leaves it.
+  m_shown.Show("User", "ZQPath", TrimSearchPath(m_loadedPath));
   // A size the spin button cannot show (none stored on a preference server)
   // is shown as the default, so that the page can be left as it opened.
   m_nRecentCount = int(prefs->SchemasToRemember.Number());
@@ -158,12 +159,14 @@ bool CDlgOptionsGeneral::SaveSettings() {
   StoreFlag(prefs->MaximizeWindowOnOpen, m_bMaximizeWindow);
   StoreLastUser();
   StoreFlag(prefs->PromptForLogin, m_bPromptForLogin);
-  WriteAppSetting("User", "ZQPath", m_searchPath);
-  OptionsWorkspace()->RefreshPathLists();
+  m_shown.Store("User", "ZQPath", m_searchPath);
+  // A path left as shown is the one the file holds now.
+  CString path = ReloadedSearchPath(*OptionsWorkspace());
   CCentralFiles* pCentral = GetCentralFiles();
   if (GetAppSessions()->HasServerPreferences() && pCentral->HasCentralFiles()) {
     CentralFileType* kinds = pCentral->CentralFileSettings();
-    CGNString first = FirstFolder(m_searchPath);
+    int semi = path.Find(';');
+    CString first = semi < 0 ? path : path.Left(semi);
     // Macros, ZQ reports and Crystal reports live in the search path.
     for (int i = 0; i < 3; ++i) snprintf(kinds[i].localFolder, sizeof kinds[i].localFolder, "%s", static_cast<const char*>(first));
     UpdateCentralFileTypes(kinds, kCentralFileKinds);
@@ -177,7 +180,15 @@ bool CDlgOptionsGeneral::SaveSettings() {
 }
 
 void CDlgOptionsGeneral::TrimRecentLists() {
-  for (int i = m_nRecentCount; i <= 99; ++i) {
+  // A size left as shown is the one the file holds now: another program on
+  // the same profile may have made its lists longer meanwhile.
+  int size = m_nRecentCount;
+  if (CUserPreferences* prefs = OptionsPreferences()) {
+    const CPreferenceItem& item = prefs->SchemasToRemember;
+    int now = atoi(ReadAppSetting(item.GetSection(), item.GetKey(), item.GetDefault()));
+    if (now >= 4 && now <= 9) size = now;
+  }
+  for (int i = size; i <= 99; ++i) {
     char form[16], ticket[16];
     snprintf(form, sizeof form, "Form%d", i);
     snprintf(ticket, sizeof ticket, "Ticket%d", i);

@@ -7,6 +7,7 @@
 
 #include "afxspin.h"
 #include "afxstr.h"
+#include "optstore.h"
 #include "qdkpropsheet.h"
 
 // The search path as stored: trailing "\" removed from a text longer than
@@ -21,14 +22,16 @@ class CDlgOptionsGeneral : public CWPropertyPage {
   BOOL OnApply() override;
   // False, saving nothing, while the page's values do not pass their checks.
   bool SaveSettings();
-  // Empties "Form<n>" and "Ticket<n>" from the list size up to the first
-  // number holding neither; the recent lists are then to be read again.
+  // Empties "Form<n>" and "Ticket<n>" from the list size the file holds
+  // after the save up to the first number holding neither; the recent
+  // lists are then to be read again.
   void TrimRecentLists();
 
   CString m_searchPath;
   // The path as the page proposed it: the program's own default (the home
   // folder's "zqcmds", which need not exist yet) is not the user's error.
   CString m_loadedPath;
+  CShownSettings m_shown;
   int m_bMaximizeZQ = 0, m_bPromptForLogin = 0, m_bFlatLook = 0, m_bSaveWorkspace = 0, m_bQueryBar = 0,
       m_bMaximizeWindow = 0;
   int m_nRecentCount = 5;

@@ -11,18 +11,12 @@
 
 namespace {
 
-// What a separator key that is missing reads as (no user types it), told
-// apart from a key stored empty.
-const char kMissingMarker[] = "<<zq-missing>>";
-
 int ReadNumber(const char* key, const char* def) { return atoi(ReadAppSetting("Report", key, def)); }
 
-CString ReadSeparator(const char* key, const char* def) {
-  CGNString value = ReadAppSetting("Report", key, def);
-  return value == kMissingMarker ? CString(" ") : CString(static_cast<const char*>(value));
+// A missing key shows one blank, told apart from a key stored empty.
+CString ReadSeparator(const char* key) {
+  return HasAppSetting("Report", key) ? CString(static_cast<const char*>(ReadAppSetting("Report", key, ""))) : CString(" ");
 }
-
-void WriteNumber(const char* key, int value) { WriteAppSetting("Report", key, std::to_string(value).c_str()); }
 
 // A list index shown for a stored "per" value: 6 to 8 give 0 to 2.
 int PerIndex(int stored) { return stored >= 6 && stored <= 8 ? stored - 6 : -1; }
@@ -74,9 +68,9 @@ BOOL CDlgOptionsReports::OnInitDialog() {
   for (int id : {IDC_REP_BREAK_PER, IDC_REP_TITLES_PER})
     for (UINT text : {IDS_PER_REQUEST, IDS_PER_PAGE, IDS_PER_NONE})
       SendDlgItemMessageA(m_hWnd, id, CB_ADDSTRING, 0, LPARAM(static_cast<const char*>(LoadText(text))));
-  m_column = ReadSeparator("ColumnSeparator", kMissingMarker);
-  m_record = ReadSeparator("RecordSeparator", kMissingMarker);
-  m_title = ReadSeparator("TitleSeparatorChar", "-");
+  m_column = ReadSeparator("ColumnSeparator");
+  m_record = ReadSeparator("RecordSeparator");
+  m_title = static_cast<const char*>(ReadAppSetting("Report", "TitleSeparatorChar", "-"));
   m_bReportToApps = ReadNumber("DDEAppEnable", "0");
   m_nChars = ReadNumber("DefCharsPerLine", "80");
   m_nLines = ReadNumber("DefLinesPerPage", "66");
@@ -89,6 +83,7 @@ BOOL CDlgOptionsReports::OnInitDialog() {
   m_nTitlesIndex = PerIndex(ReadNumber("DefTitlesPer", "6"));
   m_nBreakIndex = PerIndex(ReadNumber("DefPageBreakPer", "6"));
   UpdateData(FALSE);
+  ForEachSetting([&](const char* key, const char* text) { m_shown.Show("Report", key, text); });
   OnUsePrinterPage();
   return TRUE;
 }
@@ -99,18 +94,25 @@ void CDlgOptionsReports::OnUsePrinterPage() {
   EnableControl(m_hWnd, IDC_REP_CHARS, own);
 }
 
+void CDlgOptionsReports::ForEachSetting(const std::function<void(const char* key, const char* text)>& use) const {
+  use("ColumnSeparator", m_column);
+  use("RecordSeparator", m_record);
+  use("TitleSeparatorChar", m_title);
+  const struct {
+    const char* key;
+    int value;
+  } numbers[] = {{"DDEAppEnable", m_bReportToApps},    {"DefCharsPerLine", m_nChars},
+                 {"DefLinesPerPage", m_nLines},        {"DefOrientation", m_nOrientation},
+                 {"DefUsePrinterPage", m_bPrinterPage}, {"DefPageBreakPer", m_nBreakIndex < 0 ? -1 : m_nBreakIndex + 6},
+                 {"DefTitlesPer", m_nTitlesIndex < 0 ? -1 : m_nTitlesIndex + 6},
+                 {"DefBottomMargin", m_nBottom},       {"DefLeftMargin", m_nLeft},
+                 {"DefRightMargin", m_nRight},         {"DefTopMargin", m_nTop}};
+  for (const auto& n : numbers)
+    if (n.value >= 0) use(n.key, std::to_string(n.value).c_str());
+}
+
 bool CDlgOptionsReports::SaveSettings() {
   if (!UpdateData(TRUE)) return false;
-  WriteAppSetting("Report", "ColumnSeparator", m_column);
-  WriteAppSetting("Report", "RecordSeparator", m_record);
-  WriteAppSetting("Report", "TitleSeparatorChar", m_title);
-  WriteNumber("DDEAppEnable", m_bReportToApps);
-  WriteNumber("DefCharsPerLine", m_nChars);
-  WriteNumber("DefLinesPerPage", m_nLines);
-  WriteNumber("DefOrientation", m_nOrientation);
-  WriteNumber("DefUsePrinterPage", m_bPrinterPage);
-  if (m_nBreakIndex >= 0) WriteNumber("DefPageBreakPer", m_nBreakIndex + 6);
-  if (m_nTitlesIndex >= 0) WriteNumber("DefTitlesPer", m_nTitlesIndex + 6);
   if (!m_bPrinterPage) {
     ReportMargins m{m_nChars, m_nLines, m_nLeft, m_nRight, m_nTop, m_nBottom};
     int messages[2], count = 0;
@@ -123,10 +125,7 @@ bool CDlgOptionsReports::SaveSettings() {
     m_nTop = m.top;
     m_nBottom = m.bottom;
   }
-  WriteNumber("DefBottomMargin", m_nBottom);
-  WriteNumber("DefLeftMargin", m_nLeft);
-  WriteNumber("DefRightMargin", m_nRight);
-  WriteNumber("DefTopMargin", m_nTop);
+  ForEachSetting([&](const char* key, const char* text) { m_shown.Store("Report", key, text); });
   return true;
 }
 

@@ -5,7 +5,10 @@
 // corrected with a message and stored corrected.
 #pragma once
 
+#include <functional>
+
 #include "afxstr.h"
+#include "optstore.h"
 #include "qdkpropsheet.h"
 
 // The margins of a page size corrected as a save corrects them: at least
@@ -34,5 +37,9 @@ class CDlgOptionsReports : public CWPropertyPage {
 
  private:
   void OnUsePrinterPage();
+  // Each key the page writes with the text its members give it, in the
+  // order of writing; a list without a choice gives no text.
+  void ForEachSetting(const std::function<void(const char* key, const char* text)>& use) const;
+  CShownSettings m_shown;
   DECLARE_MESSAGE_MAP()
 };

@@ -63,6 +63,34 @@ bool WriteAppSetting(const char* section, const char* key, const char* value) {
   return app && app->GetPreferenceSet()->SetPreferenceValue(key, CGNString(value), section, OptionsIniPath()) != 0;
 }
 
+bool HasAppSetting(const char* section, const char* key) {
+  // What a missing key reads as: no user types it.
+  static const char kMissing[] = "<<zq-missing>>";
+  return !(ReadAppSetting(section, key, kMissing) == kMissing);
+}
+
+namespace {
+
+std::string ShownKey(const char* section, const char* key) { return std::string(section) + '\n' + key; }
+
+}  // namespace
+
+CGNString CShownSettings::Read(const char* section, const char* key, const char* defaultValue) {
+  CGNString value = ReadAppSetting(section, key, defaultValue);
+  Show(section, key, value);
+  return value;
+}
+
+void CShownSettings::Show(const char* section, const char* key, const char* text) { m_shown[ShownKey(section, key)] = text; }
+
+bool CShownSettings::Store(const char* section, const char* key, const char* text) {
+  auto shown = m_shown.find(ShownKey(section, key));
+  if (shown != m_shown.end() && shown->second == text && HasAppSetting(section, key)) return false;
+  if (!WriteAppSetting(section, key, text)) return false;
+  m_shown[ShownKey(section, key)] = text;
+  return true;
+}
+
 CString LoadText(UINT id) {
   CString text;
   text.LoadString(id);

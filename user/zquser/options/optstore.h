@@ -4,6 +4,9 @@
 // user's ini path, and the texts of the string table.
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "afxstr.h"
 #include "genstr.h"
 
@@ -26,6 +29,28 @@ CGNString OptionsIniPath();
 // A key of the application's preference set in the user's ini file.
 CGNString ReadAppSetting(const char* section, const char* key, const char* defaultValue);
 bool WriteAppSetting(const char* section, const char* key, const char* value);
+// Whether the key is in the user's ini file, be it empty.
+bool HasAppSetting(const char* section, const char* key);
+
+// What a page showed of the application's preference set when it opened,
+// each key as the text the page writes for it. A save writes only the keys
+// whose text the user changed: another program on the same profile may
+// have changed the others meanwhile, and those stay as the file holds them.
+class CShownSettings {
+ public:
+  // Reads the key and takes the text read as shown.
+  CGNString Read(const char* section, const char* key, const char* defaultValue);
+  // Takes the text as shown, where the page shows a key otherwise than read.
+  void Show(const char* section, const char* key, const char* text);
+  // Writes the text unless it is the one shown and the file holds the key
+  // (a key the file lacks is written as shown); true when written. A
+  // written text is the one shown from then on, so that a second save of
+  // the page (Apply, then OK) tells the same.
+  bool Store(const char* section, const char* key, const char* text);
+
+ private:
+  std::map<std::string, std::string> m_shown;
+};
 
 CString LoadText(UINT id);
 // A text of the string table with "%1" replaced by `arg`.
