@@ -133,6 +133,8 @@ TEST_F(GeneralPageTest, ASmallerListClearsRecentEntriesUpToTheFirstEmptyNumber) 
 // keeps the other program's path, which the workspace then searches, and
 // trims the lists from the size the file holds.
 TEST_F(GeneralPageTest, OKKeepsThePathAndListSizeAnotherProgramChangedMeanwhile) {
+  // As in the program, the search path is read from the user's ini file.
+  app_.m_strProfileName = Home("zq.ini").c_str();
   CreateDirectoryA(Home("a").c_str(), nullptr);
   CreateDirectoryA(Home("b").c_str(), nullptr);
   SetSetting("User", "ZQPath", Home("a").c_str());
