@@ -101,14 +101,20 @@ void CDlgOptionsReports::ForEachSetting(const std::function<void(const char* key
   const struct {
     const char* key;
     int value;
-  } numbers[] = {{"DDEAppEnable", m_bReportToApps},    {"DefCharsPerLine", m_nChars},
-                 {"DefLinesPerPage", m_nLines},        {"DefOrientation", m_nOrientation},
-                 {"DefUsePrinterPage", m_bPrinterPage}, {"DefPageBreakPer", m_nBreakIndex < 0 ? -1 : m_nBreakIndex + 6},
-                 {"DefTitlesPer", m_nTitlesIndex < 0 ? -1 : m_nTitlesIndex + 6},
-                 {"DefBottomMargin", m_nBottom},       {"DefLeftMargin", m_nLeft},
-                 {"DefRightMargin", m_nRight},         {"DefTopMargin", m_nTop}};
-  for (const auto& n : numbers)
-    if (n.value >= 0) use(n.key, std::to_string(n.value).c_str());
+    // A list's index; the others are written as they are.
+    bool perList;
+  } numbers[] = {{"DDEAppEnable", m_bReportToApps, false},      {"DefCharsPerLine", m_nChars, false},
+                 {"DefLinesPerPage", m_nLines, false},          {"DefOrientation", m_nOrientation, false},
+                 {"DefUsePrinterPage", m_bPrinterPage, false},  {"DefPageBreakPer", m_nBreakIndex, true},
+                 {"DefTitlesPer", m_nTitlesIndex, true},        {"DefBottomMargin", m_nBottom, false},
+                 {"DefLeftMargin", m_nLeft, false},             {"DefRightMargin", m_nRight, false},
+                 {"DefTopMargin", m_nTop, false}};
+  for (const auto& n : numbers) {
+    if (!n.perList)
+      use(n.key, std::to_string(n.value).c_str());
+    else if (n.value >= 0)
+      use(n.key, std::to_string(n.value + 6).c_str());
+  }
 }
 
 bool CDlgOptionsReports::SaveSettings() {
