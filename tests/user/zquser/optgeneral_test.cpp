@@ -1,6 +1,6 @@
 // The General and Behaviors pages of the Options dialog: what OK at once
 // writes, the recent lists trimmed to a smaller size, the search path's
-// trailing "\" and its check, another program's path and list size kept, the remembered login under the servers'
+// trailing "\" and its check, another program's settings kept, the remembered login under the servers'
 // login policy, the lists and enable rules of the Behaviors page and the
 // pane layout, read back from zq.ini and the registry.
 #include <gtest/gtest.h>
@@ -354,6 +354,27 @@ TEST_F(BehaviorPageTest, ListsEnableRulesAndTheStoredValues) {
   EXPECT_EQ(1, CAppEnv::ExpandMenuItemsAtStartup());
   EXPECT_EQ(250, CAppEnv::GetMaxInQuery());
   EXPECT_EQ(0, CAppEnv::GetIsLimitedQuery());
+}
+
+// Another program on the same profile changes the menu display and the
+// query limit while the sheet shows: OK with them left as shown keeps the
+// other program's.
+TEST_F(BehaviorPageTest, OKKeepsMenusAndLimitAnotherProgramChangedMeanwhile) {
+  // As in the program, the client environment reads the user's ini file.
+  app_.m_strProfileName = Home("zq.ini").c_str();
+  UseUser("Demo");
+  Run([&](HWND sheet) {
+    HWND page = ShowPage(sheet, "Behaviors");
+    SetSetting("Menus", "Style", "3");
+    SetSetting("Query", "MaxInQuery", "42");
+    SetSetting("Query", "LimitItemsReturn", "0");
+    Click(page, IDC_BEH_DIARY_RECENT_FIRST);
+    CloseWithOK(sheet);
+  });
+  EXPECT_EQ("2", Pref("Desktop", "DiaryOrder"));
+  EXPECT_EQ("3", Pref("Menus", "Style"));
+  EXPECT_EQ("42", Pref("Query", "MaxInQuery"));
+  EXPECT_EQ("0", Pref("Query", "LimitItemsReturn"));
 }
 
 TEST_F(BehaviorPageTest, AQueryLimitOverFourDigitsKeepsThePage) {

@@ -109,6 +109,10 @@ BOOL CDlgOptionsBehavior::OnInitDialog() {
   m_maxSpin.SubclassDlgItem(IDC_BEH_MAX_SPIN, this);
   m_maxSpin.SetRange32(0, 9999);
   UpdateData(FALSE);
+  m_shown.Show("Menus", "Style", std::to_string(m_nMenuStyle).c_str());
+  m_shown.Show("Menus", "OpenListAtStart", std::to_string(m_bExpandMenus).c_str());
+  m_shown.Show("Query", "LimitItemsReturn", std::to_string(m_bLimit).c_str());
+  m_shown.Show("Query", "MaxInQuery", std::to_string(m_nMaxInQuery).c_str());
   ApplyEnableRules();
   return TRUE;
 }
@@ -123,6 +127,34 @@ void CDlgOptionsBehavior::OnLimitItems() { ApplyEnableRules(); }
 
 void CDlgOptionsBehavior::OnMenuDisplayChange() { ApplyEnableRules(); }
 
+void CDlgOptionsBehavior::SaveEnvironment() {
+  const struct {
+    const char* section;
+    const char* key;
+    int& value;
+    void (*set)(int);
+    int (*now)();
+  } settings[] = {
+      {"Menus", "Style", m_nMenuStyle, [](int v) { CAppEnv::SetMenuDisplayMethod(unsigned(v)); },
+       [] { return int(CAppEnv::GetMenuDisplayMethod()); }},
+      {"Menus", "OpenListAtStart", m_bExpandMenus, [](int v) { CAppEnv::ExpandMenuItemsAtStartup((unsigned char)v); },
+       [] { return int(CAppEnv::ExpandMenuItemsAtStartup()); }},
+      {"Query", "LimitItemsReturn", m_bLimit, [](int v) { CAppEnv::SetIsLimitedQuery((unsigned char)v); },
+       [] { return int(CAppEnv::GetIsLimitedQuery()); }},
+      {"Query", "MaxInQuery", m_nMaxInQuery, [](int v) { CAppEnv::SetMaxInQuery(v); },
+       [] { return int(CAppEnv::GetMaxInQuery()); }},
+  };
+  for (const auto& s : settings) {
+    const std::string text = std::to_string(s.value);
+    if (m_shown.Changed(s.section, s.key, text.c_str())) {
+      s.set(s.value);
+      m_shown.Show(s.section, s.key, text.c_str());
+    } else {
+      s.value = s.now();
+    }
+  }
+}
+
 void CDlgOptionsBehavior::SaveSettings() {
   CUserPreferences* prefs = OptionsPreferences();
   StorePreference(prefs->SubmitOnOpen, m_onNew);
@@ -130,8 +162,7 @@ void CDlgOptionsBehavior::SaveSettings() {
   StoreFlag(prefs->SplitResultsView, m_bResultsOnly);
   StorePreference(prefs->MaxInQuery, std::to_string(m_nMaxInQuery).c_str());
   StoreFlag(prefs->LimitItemsReturn, m_bLimit);
-  CAppEnv::SetMenuDisplayMethod(unsigned(m_nMenuStyle));
-  CAppEnv::ExpandMenuItemsAtStartup((unsigned char)m_bExpandMenus);
+  SaveEnvironment();
   unsigned level = 0, items = 0;
   CAppEnv::GetMenuThresholds(level, items);
   CAppEnv::SetMenuThresholds(level, items);
@@ -144,8 +175,6 @@ void CDlgOptionsBehavior::SaveSettings() {
     options.charMenuFirst = int(level);
     options.charMenuSecond = int(items);
   }
-  CAppEnv::SetIsLimitedQuery((unsigned char)m_bLimit);
-  CAppEnv::SetMaxInQuery(m_nMaxInQuery);
   StorePreference(prefs->DiaryOrder, m_bRecentFirst ? "2" : "1");
   StorePreference(prefs->PaneLayout, std::to_string(PaneLayoutIndex(m_nPaneLayout + 1) + 1).c_str());
 }

@@ -5,6 +5,7 @@
 
 #include "afxspin.h"
 #include "afxstr.h"
+#include "optstore.h"
 #include "qdkpropsheet.h"
 
 // "PaneLayout" as a radio index: 1 to 4 give 0 to 3, anything else the top
@@ -28,6 +29,11 @@ class CDlgOptionsBehavior : public CWPropertyPage {
   void DoDataExchange(CDataExchange* dx) override;
 
  private:
+  // The page's settings of the client environment: set where the user
+  // changed them, else taken as the file holds them now (another program
+  // on the same profile may have changed them meanwhile).
+  void SaveEnvironment();
+  CShownSettings m_shown;
   void OnLimitItems();
   void OnMenuDisplayChange();
   void ApplyEnableRules();

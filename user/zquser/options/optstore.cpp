@@ -83,9 +83,13 @@ CGNString CShownSettings::Read(const char* section, const char* key, const char*
 
 void CShownSettings::Show(const char* section, const char* key, const char* text) { m_shown[ShownKey(section, key)] = text; }
 
-bool CShownSettings::Store(const char* section, const char* key, const char* text) {
+bool CShownSettings::Changed(const char* section, const char* key, const char* text) const {
   auto shown = m_shown.find(ShownKey(section, key));
-  if (shown != m_shown.end() && shown->second == text && HasAppSetting(section, key)) return false;
+  return shown == m_shown.end() || shown->second != text;
+}
+
+bool CShownSettings::Store(const char* section, const char* key, const char* text) {
+  if (!Changed(section, key, text) && HasAppSetting(section, key)) return false;
   if (!WriteAppSetting(section, key, text)) return false;
   m_shown[ShownKey(section, key)] = text;
   return true;

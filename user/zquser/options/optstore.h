@@ -42,6 +42,8 @@ class CShownSettings {
   CGNString Read(const char* section, const char* key, const char* defaultValue);
   // Takes the text as shown, where the page shows a key otherwise than read.
   void Show(const char* section, const char* key, const char* text);
+  // Whether the text is not the one shown (or the key was not shown).
+  bool Changed(const char* section, const char* key, const char* text) const;
   // Writes the text unless it is the one shown and the file holds the key
   // (a key the file lacks is written as shown); true when written. A
   // written text is the one shown from then on, so that a second save of
