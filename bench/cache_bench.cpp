@@ -1,7 +1,7 @@
 // The form definition factory: a 500-field form with 50 active links opened
 // from the session's memory (a second window), from current cache files (a
 // new session) and by export (an empty home folder), against the stateful
-// test server, min and median of five runs each. Targets: the cache files
+// test server, min and median of nine runs each. Targets: the cache files
 // open a form in at most half the export's time, and a form already in
 // memory opens in at most a tenth of the files' time.
 #include <windows.h>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../tests/server/loginfixture.h"
 #include "../tests/server/test_server.h"
 #include "benchadapter.h"
 #include "benchrun.h"
@@ -19,11 +20,15 @@
 
 namespace {
 
-constexpr int kFields = 500, kActiveLinks = 50, kRuns = 5;
+constexpr int kFields = 500, kActiveLinks = 50, kRuns = 9;
 
+// The server tells all its information, as a real one does: a connection
+// that lacks it asks again at every version check, a round trip a logged-in
+// user never pays. Its shared connection only (no cancelled queries).
 std::string Fixture()
 {
-  std::string f = "info 4 char 7.1.0\ninfo 55 char en_US\nform Bench\n";
+  std::string f = LoginFixture() + "info 4 char 7.1.0\ninfo 55 char en_US\ninfo 121 integer 0\ninfo 62 integer 0\n" +
+                  "form Bench\n";
   for (int i = 0; i < kFields; ++i)
     f += "field " + std::to_string(536870913 + i) + " char Field " + std::to_string(i) + "\n";
   f += "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n";

@@ -20,32 +20,32 @@ CZQServer* CCSFieldInstance::GetFormServer() const
 bool CCSFieldInstance::GetHelpInfo(CGNString& text, bool bBrief)
 {
   bool bResult = bBrief;
-  if (!m_bHelpBuilt) {
-    m_bHelpBuilt = true;
+  if (!m_pHelp) {
+    m_pHelp = std::make_unique<HelpTexts>();
     CZQServer* pServer = GetFormServer();
     CZQStatusList status;
     // Servers before version 4 send no help texts with the definition.
     bResult = pServer && m_pField && m_pForm->GetSchema() &&
-              m_pField->GetHelpText(m_pForm->GetSchema()->m_name.GetName(), *pServer, m_helpText, status,
+              m_pField->GetHelpText(m_pForm->GetSchema()->m_name.GetName(), *pServer, m_pHelp->help, status,
                                     !pServer->IsAtLeastVersion4());
   }
-  text = m_helpText;
+  text = m_pHelp->help;
   if (bBrief)
     return bResult;
   BuildActiveLinkHelp();
-  if (!m_activeLinkText.IsEmpty()) {
+  if (!m_pHelp->activeLinks.IsEmpty()) {
     if (!text.IsEmpty())
       text += "\n\n";
-    text += m_activeLinkText;
+    text += m_pHelp->activeLinks;
   }
   return bResult;
 }
 
 void CCSFieldInstance::BuildActiveLinkHelp()
 {
-  if (m_bActiveLinksBuilt)
+  if (m_pHelp->bActiveLinksBuilt)
     return;
-  m_bActiveLinksBuilt = true;
+  m_pHelp->bActiveLinksBuilt = true;
   CActiveLinkEngine* pEngine = m_pForm ? m_pForm->GetActiveLinkEngine() : nullptr;
   CZQServer* pServer = GetFormServer();
   if (!pEngine || !pServer)
@@ -61,11 +61,12 @@ void CCSFieldInstance::BuildActiveLinkHelp()
   std::vector<CGNString> helps;
   ReadActiveLinkHelpTexts(*pServer, links, helps);
   for (size_t i = 0; i < links.size(); ++i)
-    AppendActiveLinkHelp(m_activeLinkText, *links[i], helps[i], ActiveLinkEvents::kField);
+    AppendActiveLinkHelp(m_pHelp->activeLinks, *links[i], helps[i], ActiveLinkEvents::kField);
   // The list ends with a blank line like every block that has a help text.
-  const unsigned n = m_activeLinkText.GetLength();
-  if (n && !(n >= 2 && static_cast<const char*>(m_activeLinkText)[n - 2] == '\n'))
-    m_activeLinkText += "\n";
+  CGNString& built = m_pHelp->activeLinks;
+  const unsigned n = built.GetLength();
+  if (n && !(n >= 2 && static_cast<const char*>(built)[n - 2] == '\n'))
+    built += "\n";
 }
 
 CZQMenu* CCSFieldInstance::GetMenu(CZQStatusList& status)

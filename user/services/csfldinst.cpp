@@ -102,9 +102,7 @@ void CCSFieldInstance::Reset()
   m_loaded.SetNull();
   m_pRows.reset();
   m_pWindowLink = nullptr;
-  m_helpText.Empty();
-  m_activeLinkText.Empty();
-  m_bHelpBuilt = m_bActiveLinksBuilt = false;
+  m_pHelp.reset();
   m_currentRow = 0;
   m_bCurrencyDateChanged = false;
   m_colourB = m_colour = m_colourA = 0;
@@ -118,7 +116,7 @@ void CCSFieldInstance::Reset()
   m_access = 5;      // current and set A read and write
   m_pOperator.reset();
   m_bPreset = false;
-  m_limit = CZQFieldLimit();
+  m_pLimit.reset();
 }
 
 void CCSFieldInstance::Attach(CCSSchema* pForm, CZQBaseField* pField)
@@ -249,21 +247,31 @@ void CCSFieldInstance::SetViewId(uint32_t vui)
 
 const CZQFieldLimit& CCSFieldInstance::GetFieldLimit()
 {
+  static const CZQFieldLimit kNone;
   CZQDataField* pData = m_pField ? m_pField->AsDataField() : nullptr;
-  if (!pData || m_pField->GetFieldType() != kFieldTypeEnum || m_limit.GetDataType() != 0)
-    return m_limit;
+  if (!pData || m_pField->GetFieldType() != kFieldTypeEnum || (m_pLimit && m_pLimit->GetDataType() != 0))
+    return m_pLimit ? *m_pLimit : kNone;
   CZQNameList names;
   pData->GetFieldLimit().GetEnumNames(names);
   if (!ReadLocalizedEnumNames(*m_pField, m_vui, names))
     return pData->GetFieldLimit();
-  m_limit = pData->GetFieldLimit();
-  m_limit.SetEnumNames(names);
-  return m_limit;
+  KeepLimit(pData->GetFieldLimit());
+  m_pLimit->SetEnumNames(names);
+  return *m_pLimit;
+}
+
+void CCSFieldInstance::KeepLimit(const CZQFieldLimit& limit)
+{
+  // Assigned in place: a reference GetFieldLimit gave stays valid.
+  if (m_pLimit)
+    *m_pLimit = limit;
+  else
+    m_pLimit = std::make_unique<CZQFieldLimit>(limit);
 }
 
 void CCSFieldInstance::SetLocalizedSelectionNames(const CZQFieldLimit& limit)
 {
-  m_limit = limit;
+  KeepLimit(limit);
   CZQDataField* pData = m_pField ? m_pField->AsDataField() : nullptr;
   if (!pData)
     return;

@@ -250,6 +250,8 @@ private:
   // Drops the pending operator and makes a non-null value null (modified).
   void ClearToNull();
   void BuildActiveLinkHelp();
+  // The localized limit, made on first use.
+  void KeepLimit(const CZQFieldLimit& limit);
   // Copies the hidden bit, access, colour, label and font between the
   // current characteristics and a saved set; true when any differed.
   bool RestoreSet(uint16_t hiddenBit, int access, uint32_t colour, const CGNString& label, const CGNString& font);
@@ -268,10 +270,17 @@ private:
   uint16_t m_access = 0;  // bits 0-1 current, 2-3 set A; set B is in the state word
   std::unique_ptr<CGNString> m_pOperator;
   void* m_pWindowLink = nullptr;
-  CGNString m_helpText, m_activeLinkText;
-  bool m_bHelpBuilt = false, m_bActiveLinksBuilt = false;
+  // Made by the first help request (GetHelpInfo): few fields of a window
+  // are ever asked.
+  struct HelpTexts {
+    CGNString help, activeLinks;
+    bool bActiveLinksBuilt = false;
+  };
+  std::unique_ptr<HelpTexts> m_pHelp;
   int m_currentRow = 0;
-  CZQFieldLimit m_limit;  // empty until a selection field's names are localized
+  // Null until a selection field's names are localized: most fields never
+  // need one, and a window makes hundreds of instances at once.
+  std::unique_ptr<CZQFieldLimit> m_pLimit;
   bool m_bPreset = false;
   bool m_bCurrencyDateChanged = false;
 };

@@ -248,4 +248,27 @@ TEST_F(FieldInstanceTest, ViewLocalizesSelectionNamesAndWritesThemBack)
   delete[] pszText;
 }
 
+TEST_F(FieldInstanceTest, LimitsOfOtherFieldsAndTheInstancesOwnLimitGivenBack)
+{
+  // Fields other than selections answer an empty limit, also after names
+  // were localized on another field.
+  CCSFieldInstance& phase = Field(536870921);
+  CZQNameList names;
+  phase.GetFieldLimit().GetEnumNames(names);
+  EXPECT_EQ(Field(536870914).GetFieldLimit().GetDataType(), 0u);
+  EXPECT_EQ(Field(536870915).GetFieldLimit().GetDataType(), 0u);
+
+  // The limit the instance answered, handed straight back: the names it
+  // writes are read from that same limit while it is replaced.
+  phase.SetLocalizedSelectionNames(phase.GetFieldLimit());
+  char* pszText = nullptr;
+  phase.GetField()->GetDisplayPropStringCopy(kMain, 230, &pszText);
+  EXPECT_STREQ(pszText, "4\\0\\Offen\\1\\\\2\\Zu\\3\\");
+  delete[] pszText;
+  CZQNameList after;
+  phase.GetFieldLimit().GetEnumNames(after);
+  ASSERT_EQ(after.GetCount(), 4);
+  EXPECT_STREQ(after.GetItem(2)->GetName(), "Zu");
+}
+
 }  // namespace csfldinsttest
