@@ -296,6 +296,12 @@ void CFrameWnd::OnIdleUpdateCmdUI() {
     if (bar->m_hWnd && bar->IsWindowVisible()) bar->OnUpdateCmdUI(this, m_bAutoMenuEnable);
 }
 
+void CFrameWnd::UpdateToolBarsCmdUI() {
+  for (CControlBar* bar : m_bars)
+    if (bar->m_hWnd && bar->IsWindowVisible() && bar->IsKindOf(RUNTIME_CLASS(CToolBar)))
+      bar->OnUpdateCmdUI(this, m_bAutoMenuEnable);
+}
+
 LRESULT CFrameWnd::OnIdleUpdate(WPARAM, LPARAM) {
   OnIdleUpdateCmdUI();
   return 0;

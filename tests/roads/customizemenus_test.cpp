@@ -141,11 +141,15 @@ TEST(CustomizeMenusRoad, TheCustomizeViewAndDefaultsWindowsOfferTheirCommands)
 
   // Every field selected: the alignments and the z-order apply; an
   // alignment changes the layout, which Save (Ctrl+Enter) keeps.
-  ASSERT_TRUE(r.Menu({"Layout", "Select All"}));
-  // A button of the layout toolbar, the mouse resting on it: its tip, and
-  // its prompt in the main window's status bar.
+  // The layout toolbar's buttons follow the same rules as the menu.
   HWND toolbar = GetDlgItem(custom, 5010);  // the layout bar
   ASSERT_NE(toolbar, nullptr);
+  auto enabled = [&](int command) { return SendMessageA(toolbar, TB_ISBUTTONENABLED, WPARAM(command), 0) != 0; };
+  EXPECT_TRUE(r.WaitFor([&] { return !enabled(7307) && !enabled(7425) && enabled(7426); }));
+  ASSERT_TRUE(r.Menu({"Layout", "Select All"}));
+  EXPECT_TRUE(r.WaitFor([&] { return enabled(7307) && enabled(7425); }));
+  // A button of the layout toolbar, the mouse resting on it: its tip, and
+  // its prompt in the main window's status bar.
   const struct {
     int command;
     const char* tip;
