@@ -155,6 +155,23 @@ void CFrameWnd::OnUpdateFrameTitle(BOOL add_to_title) {
   SetWindowText(title);
 }
 
+namespace {
+
+// A second common bar on the same edge aligned itself over the first one,
+// which then takes its mouse: it goes where the bars before it left room
+// and keeps that place when it sizes itself again.
+void StackCommonBar(CControlBar* bar, const RECT& rc) {
+  RECT at;
+  bar->GetWindowRect(&at);
+  ::MapWindowPoints(nullptr, ::GetParent(bar->m_hWnd), reinterpret_cast<POINT*>(&at), 2);
+  const int top = bar->IsTop() ? rc.top : rc.bottom - (at.bottom - at.top);
+  if (at.top == top) return;
+  ::SetWindowLongA(bar->m_hWnd, GWL_STYLE, ::GetWindowLongA(bar->m_hWnd, GWL_STYLE) | CCS_NOPARENTALIGN);
+  ::SetWindowPos(bar->m_hWnd, nullptr, at.left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace
+
 void CFrameWnd::RecalcLayout() {
   if (!m_hWnd) return;
   RECT rc;
@@ -170,6 +187,7 @@ void CFrameWnd::RecalcLayout() {
     } else {
       bar->SendMessage(WM_SIZE);
       bar->Relayout();
+      StackCommonBar(bar, rc);
     }
     int h = bar->CalcHeight();
     if (bar->IsTop()) rc.top += h;
@@ -240,7 +258,10 @@ void CFrameWnd::OnUpdateKeyIndicator(CCmdUI* ui) {
 }
 
 void CFrameWnd::SetMessageText(const char* text) {
-  if (auto* bar = static_cast<CStatusBar*>(FindBar(AFX_IDW_STATUS_BAR))) bar->SetPaneText(0, text);
+  if (auto* bar = static_cast<CStatusBar*>(FindBar(AFX_IDW_STATUS_BAR)))
+    bar->SetPaneText(0, text);
+  else if (CFrameWnd* parent = GetParentFrame())
+    parent->SetMessageText(text);  // a child frame's bars prompt in the main window's status bar
 }
 
 void CFrameWnd::SetMessageText(UINT id) {
@@ -273,6 +294,12 @@ void CFrameWnd::OnIdleUpdateCmdUI() {
   if (changed) RecalcLayout();
   for (CControlBar* bar : m_bars)
     if (bar->m_hWnd && bar->IsWindowVisible()) bar->OnUpdateCmdUI(this, m_bAutoMenuEnable);
+}
+
+void CFrameWnd::UpdateToolBarsCmdUI() {
+  for (CControlBar* bar : m_bars)
+    if (bar->m_hWnd && bar->IsWindowVisible() && bar->IsKindOf(RUNTIME_CLASS(CToolBar)))
+      bar->OnUpdateCmdUI(this, m_bAutoMenuEnable);
 }
 
 LRESULT CFrameWnd::OnIdleUpdate(WPARAM, LPARAM) {

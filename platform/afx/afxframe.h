@@ -49,6 +49,10 @@ class AFX_API CFrameWnd : public CWnd {
   void SetMessageText(UINT id);
   // Update-UI of the bars, with this frame as the command target.
   virtual void OnIdleUpdateCmdUI();
+  // Update-UI of the visible toolbars alone: the main frame's idle update
+  // reaches a child frame's buttons so; its dialog bars keep the states
+  // their controls' own handlers set.
+  void UpdateToolBarsCmdUI();
   void AddControlBar(CControlBar* bar) { m_bars.push_back(bar); }
   // This frame's bar of the control id, or null.
   CControlBar* GetControlBar(UINT id) const { return FindBar(id); }

@@ -158,6 +158,7 @@ void CMDIFrameWnd::OnUpdateFrameTitle(BOOL add_to_title) {
 
 void CMDIFrameWnd::OnIdleUpdateCmdUI() {
   CFrameWnd::OnIdleUpdateCmdUI();
+  if (CMDIChildWnd* child = MDIGetActive()) child->UpdateToolBarsCmdUI();
   OnUpdateFrameTitle(TRUE);
 }
 

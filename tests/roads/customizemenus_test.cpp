@@ -2,8 +2,8 @@
 // popup's letter, a submenu by its letter), item by item against the
 // windows' command tables, and their keys: the customize view's Layout
 // commands greyed and enabled by the selection with their prompts, its
-// Save by a change, and the customize defaults window's Set to Defaults,
-// Clear All and Save.
+// Save by a change, its toolbar's tips and prompts, and the customize
+// defaults window's Set to Defaults, Clear All and Save.
 #include <commctrl.h>
 
 #include <string>
@@ -36,6 +36,21 @@ std::string Popup(road::Road& r, char letter, char submenu = 0)
     r.Key(VK_ESCAPE);
   EXPECT_TRUE(r.WaitFor([&] { return !r.MenuShows(); })) << text << "stayed open";
   return text;
+}
+
+// The text of the toolbar's tooltip once it shows `text` (or what it shows
+// after the wait).
+std::string TipShown(road::Road& r, HWND toolbar, const std::string& text)
+{
+  std::string shown;
+  r.WaitFor(
+      [&] {
+        HWND tip = HWND(SendMessageA(toolbar, TB_GETTOOLTIPS, 0, 0));
+        shown = tip && IsWindowVisible(tip) ? road::Road::Text(tip) : "";
+        return shown == text;
+      },
+      5000);
+  return shown;
 }
 
 // Opens the customize window of Tickets through the command's form picker;
@@ -126,7 +141,39 @@ TEST(CustomizeMenusRoad, TheCustomizeViewAndDefaultsWindowsOfferTheirCommands)
 
   // Every field selected: the alignments and the z-order apply; an
   // alignment changes the layout, which Save (Ctrl+Enter) keeps.
+  // The layout toolbar's buttons follow the same rules as the menu.
+  HWND toolbar = GetDlgItem(custom, 5010);  // the layout bar
+  ASSERT_NE(toolbar, nullptr);
+  auto enabled = [&](int command) { return SendMessageA(toolbar, TB_ISBUTTONENABLED, WPARAM(command), 0) != 0; };
+  EXPECT_TRUE(r.WaitFor([&] { return !enabled(7307) && !enabled(7425) && enabled(7426); }));
   ASSERT_TRUE(r.Menu({"Layout", "Select All"}));
+  EXPECT_TRUE(r.WaitFor([&] { return enabled(7307) && enabled(7425); }));
+  // A button of the layout toolbar, the mouse resting on it: its tip, and
+  // its prompt in the main window's status bar.
+  const struct {
+    int command;
+    const char* tip;
+    const char* prompt;
+  } kButtons[] = {
+      {7307, "Align Left", "Align the left edges of the selected fields"},
+      {7426, "Show Grid", "Show or hide the grid"},
+      {7425, "Send to Back", "Send the selected fields behind the others"},
+  };
+  for (const auto& b : kButtons) {
+    SCOPED_TRACE(b.tip);
+    road::Hover(r, toolbar, r.ButtonPoint(toolbar, b.command));
+    EXPECT_EQ(b.tip, TipShown(r, toolbar, b.tip));
+    EXPECT_TRUE(r.WaitFor([&] { return r.PaneText(status, 0) == b.prompt; })) << r.PaneText(status, 0);
+  }
+  r.Shot("tip");
+  // The mouse reaches the bar: Show Grid turns the grid on and off.
+  for (const bool on : {true, false}) {
+    SCOPED_TRACE(on ? "grid on" : "grid off");
+    r.Click(toolbar, r.ButtonPoint(toolbar, 7426));
+    EXPECT_TRUE(r.WaitFor([&] { return !SendMessageA(toolbar, TB_ISBUTTONCHECKED, 7426, 0) == !on; }));
+    EXPECT_NE(std::string::npos, Popup(r, 'L').find(on ? "&Show Grid [c]\n" : "&Show Grid\n"));
+  }
+
   EXPECT_EQ(AlignFields(""), Popup(r, 'L', 'A'));
   ASSERT_TRUE(r.Menu({"Layout", "Align Fields", "Left"}));
   EXPECT_EQ(Layout("&Save\tCtrl+Enter", ""), Popup(r, 'L'));

@@ -1,7 +1,8 @@
 // Control bars docked at the frame's sides: rows of bars side by side,
-// delayed showing, tool tips and fly-by texts from the commands' strings,
-// reloading a toolbar, a separator that makes room for a control, status
-// pane settings, and a picture's palette.
+// bars left undocked stacked on their edge, delayed showing, tool tips and
+// fly-by texts from the commands' strings (a child frame's in its parent's
+// status bar), reloading a toolbar, a separator that makes room for a
+// control, status pane settings, and a picture's palette.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -154,6 +155,52 @@ TEST_F(BarsTest, ToolTipsAndFlyByTextsComeFromTheCommandStrings)
   frame_->SetMessageText("unchanged");
   frame_->SendMessage(WM_NOTIFY, 0, LPARAM(&hot));
   EXPECT_EQ(std::string(status_.GetPaneText(0)), "unchanged");
+}
+
+TEST_F(BarsTest, BarsLeftUndockedStackOnTheirEdgeAndTakeTheMouseThere)
+{
+  // Each common bar aligns itself to the frame's top edge; the second one
+  // must not lie under the first.
+  auto first = NewBar(0xE810), second = NewBar(0xE811);
+  frame_->AddControlBar(first.get());
+  frame_->AddControlBar(second.get());
+  frame_->RecalcLayout();
+  const RECT f = InFrame(*first, *frame_);
+  RECT s = InFrame(*second, *frame_);
+  EXPECT_EQ(f.top, 0);
+  EXPECT_EQ(s.top, f.bottom);
+  EXPECT_GT(s.bottom, s.top);
+  POINT mid{(s.left + s.right) / 2, (s.top + s.bottom) / 2};
+  EXPECT_EQ(ChildWindowFromPointEx(frame_->m_hWnd, mid, CWP_SKIPINVISIBLE), second->m_hWnd);
+  // Sizing itself again, as a reload does, keeps the bar where it was put.
+  ASSERT_TRUE(second->LoadToolBar(IDR_BARS));
+  s = InFrame(*second, *frame_);
+  EXPECT_EQ(s.top, f.bottom);
+  // A frame that grows keeps them stacked.
+  frame_->SetWindowPos(nullptr, 0, 0, 700, 500, SWP_NOZORDER | SWP_NOMOVE);
+  EXPECT_EQ(InFrame(*second, *frame_).top, InFrame(*first, *frame_).bottom);
+  EXPECT_EQ(InFrame(*first, *frame_).top, 0);
+}
+
+TEST_F(BarsTest, AChildFramesBarsPromptInItsParentFramesStatusBar)
+{
+  // A child frame has no status bar of its own; it deletes itself with the frame.
+  auto* child = new CFrameWnd;
+  ASSERT_TRUE(child->LoadFrame(0xBE01, WS_CHILD | WS_VISIBLE, frame_));
+  CToolBar bar;
+  ASSERT_TRUE(bar.Create(child, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY, 0xE810));
+  ASSERT_TRUE(bar.LoadToolBar(IDR_BARS));
+  child->AddControlBar(&bar);
+  NMTBHOTITEM hot{};
+  hot.hdr.hwndFrom = bar.m_hWnd;
+  hot.hdr.code = TBN_HOTITEMCHANGE;
+  hot.idNew = ID_BAR_SECOND;
+  hot.dwFlags = HICF_MOUSE;
+  child->SendMessage(WM_NOTIFY, 0xE810, LPARAM(&hot));
+  EXPECT_EQ(std::string(status_.GetPaneText(0)), "Runs the second command");
+  child->SetMessageText("from the child");
+  EXPECT_EQ(std::string(status_.GetPaneText(0)), "from the child");
+  child->RemoveControlBar(&bar);
 }
 
 TEST_F(BarsTest, ReloadingReplacesTheButtonsAndASeparatorMakesRoomForAControl)

@@ -1,6 +1,6 @@
 // Message maps walked up the class chain, reflected notifications, command
 // routing through view, document, child frame, main frame and application,
-// and update-UI of menu items.
+// and update-UI of menu items and of a child frame's toolbar.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -170,6 +170,23 @@ TEST(CommandRouting, ViewDocumentChildMainApplication) {
     EXPECT_EQ((state & MF_CHECKED) != 0, id == 201);
   }
   DestroyMenu(menu);
+
+  // The active child frame's toolbar follows the same handlers at the main
+  // frame's idle update.
+  CFrameWnd* child = main->MDIGetActive();
+  CToolBar bar;
+  ASSERT_TRUE(bar.Create(child, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE810));
+  std::vector<TBBUTTON> buttons;
+  for (int id : {200, 201, 205}) buttons.push_back(TBBUTTON{I_IMAGENONE, id, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, 0});
+  ASSERT_TRUE(bar.SetButtons(buttons.data(), int(buttons.size())));
+  child->AddControlBar(&bar);
+  main->SendMessage(WM_IDLEUPDATECMDUI);
+  EXPECT_TRUE(bar.SendMessage(TB_ISBUTTONENABLED, 200));
+  EXPECT_FALSE(bar.SendMessage(TB_ISBUTTONCHECKED, 200));
+  EXPECT_TRUE(bar.SendMessage(TB_ISBUTTONCHECKED, 201));
+  EXPECT_FALSE(bar.SendMessage(TB_ISBUTTONENABLED, 205));
+  child->RemoveControlBar(&bar);
+  bar.DestroyWindow();
 
   // Closing the child frame closes its document.
   main->MDIGetActive()->SendMessage(WM_CLOSE);

@@ -33,7 +33,9 @@ int CMDICustViewWnd::OnCreateFrame(LPCREATESTRUCTA cs)
 {
   if (CMDISchemaWnd::OnCreateFrame(cs) == -1)
     return -1;
-  if (!m_layoutBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM | CBRS_TOOLTIPS,
+  // A button the mouse rests on shows its tip and its prompt.
+  if (!m_layoutBar.Create(this,
+                          WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM | CBRS_TOOLTIPS | CBRS_FLYBY,
                           IDR_CUSTOMIZE_VIEW) ||
       !m_layoutBar.LoadToolBar(IDR_CUSTOMIZE_VIEW))
     return -1;
