@@ -137,8 +137,12 @@ TEST(DialogFormRoad, OpensFromAButtonAndGivesBackOnlyWhatOKCommits)
   ASSERT_TRUE(r.WaitFor([&] { return !IsWindow(dialog); })) << r.ShownText();
   EXPECT_TRUE(r.WaitForFieldValue(view, kTitle, "Toner low"));
   EXPECT_TRUE(IsWindowEnabled(r.main));
+  // The window below has the keys again.
+  EXPECT_TRUE(r.WaitFor([&] { return r.Focus() != nullptr; })) << r.ShownText();
   r.Shot("taken-back");
+  probe("after-ok");
   EXPECT_TRUE(road::SaveRequest(r, "2 value 8 Toner low"));
+  probe("after-save");
 
   // Esc, Cancel and the close box close it and take nothing back.
   static const struct {

@@ -213,8 +213,15 @@ BOOL CQdkDialog::RunModal()
     ::EnableWindow(hOpenerFrame, TRUE);
   if (bOwnerDisabled)
     ::EnableWindow(hOwner, TRUE);
-  if (hFrame && ::GetActiveWindow() == hFrame)
+  // Hiding the frame while its owner was disabled may have left no window
+  // active: the owner takes the activation back.
+  const HWND hActive = ::GetActiveWindow();
+  if (hFrame && (hActive == hFrame || !hActive))
     ::SetActiveWindow(hOwner);
+  // The calling window's field takes the keys again, as before the dialog.
+  const HWND hFocus = ::GetFocus();
+  if (hOpenerFrame && ::IsWindow(hOpenerFrame) && hFocus != hOpenerFrame && !::IsChild(hOpenerFrame, hFocus))
+    ::SetFocus(hOpenerFrame);
   if (m_hWndTop && ::IsWindow(m_hWndTop))
     ::EnableWindow(m_hWndTop, TRUE);
   m_hWndTop = nullptr;
