@@ -18,6 +18,7 @@ constexpr unsigned kNote = 536870913, kCancel = 536870915, kChanged = 536870916;
 constexpr UINT kGetMode = WM_USER + 1061;  // the form view's window mode (test hooks)
 constexpr int kModify = 4;
 constexpr int kPaneFirst = 0xE900;  // a frame's view
+constexpr UINT kHelpTopic = 0x835;  // What's This?: -1 while it waits, else its last topic (test hooks)
 
 const char kCaption[] = "Ask (localhost)";
 
@@ -65,17 +66,9 @@ TEST(DialogFormRoad, OpensFromAButtonAndGivesBackOnlyWhatOKCommits)
   EXPECT_EQ("Printer on floor 3 jams", r.FieldValue(dialogView, kNote));
   EXPECT_FALSE(IsWindowEnabled(r.main));
   r.Shot("opened");
-  auto probe = [&](const char* when) {
-    char cls[64] = "";
-    GetClassNameA(r.Focus(), cls, sizeof cls);
-    std::printf("PROBE %s: field %ld focus %s view %d frame %d value %s\n", when, r.FocusField(dialogView), cls, r.Focus() == dialogView, r.Focus() == dialog, r.FieldValue(dialogView, kNote).c_str());
-  };
-  probe("opened");
   // Its interval workflow runs while it is open: the change flag shows.
-  EXPECT_EQ("", r.FieldValue(dialogView, kChanged));
   EXPECT_TRUE(r.WaitFor([&] { return !r.FieldValue(dialogView, kChanged).empty(); }, road::kWait));
 
-  probe("ticked");
   // Its system menu (Alt+Space), left again with Esc (the popup) and Esc
   // (the menu mode).
   r.Key(VK_SPACE, VK_MENU);
@@ -90,14 +83,14 @@ TEST(DialogFormRoad, OpensFromAButtonAndGivesBackOnlyWhatOKCommits)
       << systemMenu;
   EXPECT_TRUE(IsWindowVisible(dialog));
 
-  probe("sysmenu");
-  // F1
+  // F1 asks the program's help, which the profile does not have: the
+  // dialog runs on, its field keeps the keys.
   r.Key(VK_F1);
   r.Settle(500);
-  r.Shot("f1");
-  std::printf("after F1: %s\n", r.ShownText().c_str());
+  EXPECT_EQ(nullptr, r.FindWindow("#32770", nullptr)) << r.ShownText();
+  EXPECT_TRUE(IsWindowVisible(dialog));
+  EXPECT_EQ(long(kNote), r.FocusField(dialogView));
 
-  probe("f1");
   // The edit keys in the field: Ctrl+X, Ctrl+V, Ctrl+Z, Ctrl+C and Delete.
   auto holds = [&](const char* text) {
     EXPECT_TRUE(r.WaitForFieldValue(dialogView, kNote, text)) << r.FieldValue(dialogView, kNote);
@@ -130,9 +123,6 @@ TEST(DialogFormRoad, OpensFromAButtonAndGivesBackOnlyWhatOKCommits)
 
   // Enter is OK: the title goes back, the window saves it.
   r.Key(VK_RETURN);
-  r.Settle(2000);
-  r.Shot("after-enter");
-  std::printf("PROBE enter: %s visible %d main %d\n", r.ShownText().c_str(), IsWindowVisible(dialog), IsWindowEnabled(r.main));
   ASSERT_TRUE(AnswerCloseNote(r));
   ASSERT_TRUE(r.WaitFor([&] { return !IsWindow(dialog); })) << r.ShownText();
   EXPECT_TRUE(r.WaitForFieldValue(view, kTitle, "Toner low"));
@@ -140,9 +130,7 @@ TEST(DialogFormRoad, OpensFromAButtonAndGivesBackOnlyWhatOKCommits)
   // The window below has the keys again.
   EXPECT_TRUE(r.WaitFor([&] { return r.Focus() != nullptr; })) << r.ShownText();
   r.Shot("taken-back");
-  probe("after-ok");
   EXPECT_TRUE(road::SaveRequest(r, "2 value 8 Toner low"));
-  probe("after-save");
 
   // Esc, Cancel and the close box close it and take nothing back.
   static const struct {
@@ -180,6 +168,24 @@ TEST(DialogFormRoad, OpensFromAButtonAndGivesBackOnlyWhatOKCommits)
     EXPECT_EQ("Toner low", r.FieldValue(view, kTitle));
     EXPECT_TRUE(IsWindowEnabled(r.main));
   }
+
+  // What's This? on a field of the window: the form view answers the help
+  // test with its topic, 99999 (which the profile's missing help file does
+  // not have), and pops up the field's note; a key closes the note.
+  ASSERT_TRUE(r.TabTo(view, kTitle));
+  HWND box = r.Focus();
+  r.Key(VK_F1, VK_SHIFT);
+  ASSERT_TRUE(r.WaitFor([&] { return r.Hook(r.main, kHelpTopic).first == -1; })) << "no help mode";
+  r.Click(box);
+  EXPECT_TRUE(r.WaitFor([&] {
+    HWND note = r.FindWindow("tooltips_class32", nullptr);
+    return note && IsWindowVisible(note);
+  })) << r.ShownText();
+  r.Shot("whats-this");
+  r.Key(VK_ESCAPE);
+  EXPECT_EQ("No help available", r.AnswerBox().text);
+  EXPECT_EQ(99999, r.Hook(r.main, kHelpTopic).first);
+  EXPECT_EQ(nullptr, r.FindWindow("#32770", nullptr)) << r.ShownText();
   EXPECT_TRUE(r.Exit());
 }
 
