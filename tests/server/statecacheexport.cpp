@@ -267,15 +267,16 @@ std::string ActionBlocks(const WorkflowObject &al, const std::string &name, bool
           << mapping(a.valuesOut) << "\n";
     // A dialog (mode 0) ends there; a window's mode brings its settings.
     if (a.kind == 11 && a.number)
-      out << IndentedKey("      ", "open-winmod") << a.number << "\n" << IndentedKey("      ", "open-pollint") << 0 << "\n"
-          << IndentedKey("      ", "open-continu") << 0 << "\n" << IndentedKey("      ", "open-suppres") << 0 << "\n"
-          << IndentedKey("      ", "open-msgtype") << 0 << "\n";
+      out << IndentedKey("      ", "open-winmod") << a.number << "\n" << IndentedKey("      ", "open-pollint") << 0
+          << "\n" << IndentedKey("      ", "open-continu") << 0 << "\n" << IndentedKey("      ", "open-suppres") << 0
+          << "\n" << IndentedKey("      ", "open-msgtype") << 0 << "\n";
     if (a.kind == 5)
-      out << IndentedKey("      ", "message-type") << a.number << "\n" << IndentedKey("      ", "message-num") << a.third
-          << "\n" << IndentedKey("      ", "message-text") << a.first << "\n" << IndentedKey("      ", "message-pane")
-          << 0 << "\n";
+      out << IndentedKey("      ", "message-type") << a.number << "\n" << IndentedKey("      ", "message-num")
+          << a.third << "\n" << IndentedKey("      ", "message-text") << a.first << "\n"
+          << IndentedKey("      ", "message-pane") << 0 << "\n";
     if (a.kind == 12) out << "    commit_changes: \n";
-    if (a.kind == 13) out << IndentedKey("      ", "close-wnd") << "x\n" << IndentedKey("      ", "close-all") << 0 << "\n";
+    if (a.kind == 13)
+      out << IndentedKey("      ", "close-wnd") << "x\n" << IndentedKey("      ", "close-all") << 0 << "\n";
     // A macro's text with its line ends as code 1 and its code 1 as code 4,
     // each parameter "<name length>\<name>\<value>".
     if (a.kind == 7) {

@@ -577,8 +577,10 @@ bool State::LoadWorkflowStatement(const std::string &word, std::istream &in, std
         if (!valueIn && w.rfind("out=", 0) != 0) return *why = "a bad opendialog value " + w, false;
         const char *pair = w.c_str() + (valueIn ? 3 : 4);
         char *colon = nullptr, *end = nullptr;
-        const unsigned long target = strtoul(pair, &colon, 10), source = *colon == ':' ? strtoul(colon + 1, &end, 10) : 0;
-        if (colon == pair || *colon != ':' || end == colon + 1 || *end) return *why = "a bad opendialog value " + w, false;
+        const unsigned long target = strtoul(pair, &colon, 10);
+        if (colon == pair || *colon != ':') return *why = "a bad opendialog value " + w, false;
+        const unsigned long source = strtoul(colon + 1, &end, 10);
+        if (end == colon + 1 || *end) return *why = "a bad opendialog value " + w, false;
         (valueIn ? a.valuesIn : a.valuesOut).emplace_back(uint32_t(target), uint32_t(source));
       }
     }
@@ -594,7 +596,9 @@ bool State::LoadWorkflowStatement(const std::string &word, std::istream &in, std
     else if (what == "wait" && link) a.kind = 17, std::getline(in >> std::ws, a.first);
     else if (what == "dde" && link)
       a.kind = 6, in >> a.first >> a.second >> a.number >> a.third, std::getline(in >> std::ws, a.fourth);
-    if (!a.kind || (a.first.empty() && a.kind != 17 && a.kind != 12 && a.kind != 13) || ((a.kind == 16 || a.kind == 11) && a.second.empty()) ||
+    // Wait, Commit Changes and Close Window need no text.
+    const bool textless = a.kind == 17 || a.kind == 12 || a.kind == 13;
+    if (!a.kind || (a.first.empty() && !textless) || ((a.kind == 16 || a.kind == 11) && a.second.empty()) ||
         ((a.kind == 2 || a.kind == 6) && !in) || (a.kind == 8 && a.second.empty()))
       return *why = "a bad action", false;
     (word == "action" ? it->second.fixtureIfs : it->second.fixtureElses).push_back(a);
