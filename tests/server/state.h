@@ -142,6 +142,8 @@ struct FixtureAction {
   uint32_t kind = 0, number = 0;
   std::string first, second, third, fourth;
   std::vector<std::pair<std::string, std::string>> parms;  // a macro's parameters
+  // An Open Dialog's values in and out: the target field, the source field.
+  std::vector<std::pair<uint32_t, uint32_t>> valuesIn, valuesOut;
 };
 
 struct WorkflowObject {

@@ -227,9 +227,18 @@ std::string CountedText(const std::string &text) { return std::to_string(text.si
 // a process, a set-fields item from a process and a Direct SQL command
 // enciphered, a menu as the characteristics of field 536870913, a guide
 // call by server and guide, a DDE transaction by its parts, a Wait by its
-// title. An Open Dialog is read by name alone (a guide's start link): the
-// definition text leaves it out.
+// title, a Message by its type, number and text, an Open Dialog by its
+// server, form, close box, values in and out and window mode, a Commit
+// Changes and a Close Window (of this window).
 std::string ActionBlocks(const WorkflowObject &al, const std::string &name, bool elses) {
+  // Values in or out: their count, then per value the target field and a
+  // field of the current window ("@") without qualification.
+  auto mapping = [](const std::vector<std::pair<uint32_t, uint32_t>> &pairs) {
+    std::string text = std::to_string(pairs.size()) + "\\";
+    for (const auto &[target, source] : pairs)
+      text += std::to_string(target) + "\\102\\1\\@\\1\\@\\1\\" + std::to_string(source) + "\\0\\1\\1\\";
+    return text;
+  };
   std::ostringstream out;
   for (const FixtureAction &a : elses ? al.fixtureElses : al.fixtureIfs) {
     out << (elses ? "   else {\n" : "   action {\n");
@@ -251,6 +260,23 @@ std::string ActionBlocks(const WorkflowObject &al, const std::string &name, bool
       out << IndentedKey("      ", "call-server") << a.first << "\n" << IndentedKey("      ", "call-guide") << a.second
           << "\n";
     if (a.kind == 17) out << IndentedKey("      ", "wait") << a.first << "\n";
+    if (a.kind == 11)
+      out << IndentedKey("      ", "open-server") << a.first << "\n" << IndentedKey("      ", "open-schema") << a.second
+          << "\n" << IndentedKey("      ", "open-vui") << "\n" << IndentedKey("      ", "open-close") << 1 << "\n"
+          << IndentedKey("      ", "open-input") << mapping(a.valuesIn) << "\n" << IndentedKey("      ", "open-output")
+          << mapping(a.valuesOut) << "\n";
+    // A dialog (mode 0) ends there; a window's mode brings its settings.
+    if (a.kind == 11 && a.number)
+      out << IndentedKey("      ", "open-winmod") << a.number << "\n" << IndentedKey("      ", "open-pollint") << 0
+          << "\n" << IndentedKey("      ", "open-continu") << 0 << "\n" << IndentedKey("      ", "open-suppres") << 0
+          << "\n" << IndentedKey("      ", "open-msgtype") << 0 << "\n";
+    if (a.kind == 5)
+      out << IndentedKey("      ", "message-type") << a.number << "\n" << IndentedKey("      ", "message-num")
+          << a.third << "\n" << IndentedKey("      ", "message-text") << a.first << "\n"
+          << IndentedKey("      ", "message-pane") << 0 << "\n";
+    if (a.kind == 12) out << "    commit_changes: \n";
+    if (a.kind == 13)
+      out << IndentedKey("      ", "close-wnd") << "x\n" << IndentedKey("      ", "close-all") << 0 << "\n";
     // A macro's text with its line ends as code 1 and its code 1 as code 4,
     // each parameter "<name length>\<name>\<value>".
     if (a.kind == 7) {

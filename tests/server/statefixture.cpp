@@ -195,15 +195,24 @@
 //                               macro action; the text escaped as a char
 //                               value, the parameters without blanks),
 //                               "wait [<title>]" (a guide's Wait, the
-//                               continue button's title) and "opendialog
-//                               <server> <form> [<window mode>]" (Open
-//                               Dialog in that window mode, 0 when none,
-//                               with a close box, no values in or out and
-//                               no qualification); a form's definition
-//                               text (export) carries them in its active
-//                               link sections, but for Open Dialog, which
-//                               links read by name alone carry (a guide's
-//                               start link)
+//                               continue button's title), "opendialog
+//                               <server> <form> [<window mode>]
+//                               [in=<dialog field>:<opener field>]...
+//                               [out=<opener field>:<dialog field>]..."
+//                               (Open Dialog in that window mode, 0 when
+//                               none, with a close box and no
+//                               qualification; each in= value is a field
+//                               of the opening window put into a field of
+//                               the dialog as it opens, each out= value a
+//                               field of the dialog put into a field of
+//                               the opening window when the dialog is
+//                               committed), "commit" (Commit Changes),
+//                               "close" (Close Window, this window only)
+//                               and "message <type> <number> <text>" (a
+//                               Message: 0 note, 1 warning, 2 error, ...;
+//                               the text as it is, not in the prompt bar);
+//                               a form's definition text (export) carries
+//                               them in its active link sections
 // Workflow gets answer the forms and actions given here unless a set or
 // create replaced them.
 // Statements of containers (statecontainer.cpp), anywhere:

@@ -108,6 +108,26 @@ void FromFixture(const FixtureAction &f, uint32_t process, uint32_t callGuide, A
   }
 }
 
+// Open Dialog values as assignments from fields of the current window ("@"),
+// kept in items and sources until the actions are coded.
+ZQFieldAssignList FieldPairs(const std::vector<std::pair<uint32_t, uint32_t>> &given,
+                             std::vector<ZQFieldAssignStruct> *items, std::vector<ZQAssignFieldStruct> *sources) {
+  items->resize(given.size());
+  sources->resize(given.size());
+  for (size_t i = 0; i < given.size(); i++) {
+    ZQAssignFieldStruct &source = (*sources)[i];
+    snprintf(source.server, sizeof(ZQServerNameType), "@");
+    snprintf(source.schema, sizeof(ZQNameType), "@");
+    source.tag = ZQFIELD;
+    source.u.fieldId = given[i].second;
+    source.noMatchOption = source.multiMatchOption = 1;
+    (*items)[i].fieldId = given[i].first;
+    (*items)[i].assignment.assignType = ZQASSIGN_TYPE_FIELD;
+    (*items)[i].assignment.u.field = &source;
+  }
+  return ZQFieldAssignList{static_cast<uint32_t>(items->size()), items->data()};
+}
+
 Bytes ActionsOf(const WorkflowObject &o, WorkflowKind kind, bool elses) {
   const Bytes &kept = elses ? o.elses : o.ifs;
   const std::vector<FixtureAction> &given = elses ? o.fixtureElses : o.fixtureIfs;
@@ -117,6 +137,9 @@ Bytes ActionsOf(const WorkflowObject &o, WorkflowKind kind, bool elses) {
     // The set-fields items live until the actions are coded.
     std::vector<ZQFieldAssignStruct> assigned(given.size());
     std::vector<std::vector<ZQMacroParmStruct>> parms(given.size());
+    // And an Open Dialog's values in and out.
+    std::vector<std::pair<std::vector<ZQFieldAssignStruct>, std::vector<ZQFieldAssignStruct>>> pairs(given.size());
+    std::vector<std::pair<std::vector<ZQAssignFieldStruct>, std::vector<ZQAssignFieldStruct>>> sources(given.size());
     char empty[] = "";
     for (size_t i = 0; i < given.size(); i++) {
       const FixtureAction &f = given[i];
@@ -149,8 +172,9 @@ Bytes ActionsOf(const WorkflowObject &o, WorkflowKind kind, bool elses) {
         }
         m.macroParms = ZQMacroParmList{static_cast<uint32_t>(parms[i].size()), parms[i].data()};
       } else if (f.kind == 11) {
-        // A window of the given mode (0: a dialog) with a close box and no
-        // values in or out; no qualification (every request) for a search.
+        // A window of the given mode (0: a dialog) with a close box and its
+        // values in and out as fields of the current window; no
+        // qualification (every request) for a search.
         ZQOpenDlgStruct &o = a.u.openDlg;
         a.action = ZQACTIVE_LINK_ACTION_OPENDLG;
         o.windowMode = int32_t(f.number);
@@ -158,6 +182,16 @@ Bytes ActionsOf(const WorkflowObject &o, WorkflowKind kind, bool elses) {
         snprintf(o.schemaName, sizeof(ZQNameType), "%s", f.second.c_str());
         o.closeBox = 1;
         o.targetLocation = o.msg.messageText = o.reportString = empty;
+        o.inputValueFieldPairs = FieldPairs(f.valuesIn, &pairs[i].first, &sources[i].first);
+        o.outputValueFieldPairs = FieldPairs(f.valuesOut, &pairs[i].second, &sources[i].second);
+      } else if (f.kind == 5) {
+        a.action = ZQACTIVE_LINK_ACTION_MESSAGE;
+        a.u.message = {f.number, int32_t(strtol(f.third.c_str(), nullptr, 10)), const_cast<char *>(f.first.c_str()), 0};
+      } else if (f.kind == 12) {
+        a.action = ZQACTIVE_LINK_ACTION_COMMITC;
+      } else if (f.kind == 13) {
+        a.action = ZQACTIVE_LINK_ACTION_CLOSEWND;
+        a.u.closeWnd.closeAll = 0;
       } else if (f.kind == 17) {
         a.action = ZQACTIVE_LINK_ACTION_WAIT;
         a.u.waitAction.continueButtonTitle = const_cast<char *>(f.first.c_str());
@@ -537,11 +571,34 @@ bool State::LoadWorkflowStatement(const std::string &word, std::istream &in, std
     else if (what == "opendialog" && link) {
       a.kind = 11, in >> a.first >> a.second;
       if (!(in >> a.number)) a.number = 0, in.clear();
+      // in=<dialog field>:<opener field>, out=<opener field>:<dialog field>
+      for (std::string w; in >> w;) {
+        const bool valueIn = w.rfind("in=", 0) == 0;
+        if (!valueIn && w.rfind("out=", 0) != 0) return *why = "a bad opendialog value " + w, false;
+        const char *pair = w.c_str() + (valueIn ? 3 : 4);
+        char *colon = nullptr, *end = nullptr;
+        const unsigned long target = strtoul(pair, &colon, 10);
+        if (colon == pair || *colon != ':') return *why = "a bad opendialog value " + w, false;
+        const unsigned long source = strtoul(colon + 1, &end, 10);
+        if (end == colon + 1 || *end) return *why = "a bad opendialog value " + w, false;
+        (valueIn ? a.valuesIn : a.valuesOut).emplace_back(uint32_t(target), uint32_t(source));
+      }
     }
+    else if (what == "message" && link) {
+      // <type> <number> <text>: the number kept as its text
+      a.kind = 5, in >> a.number >> a.third, std::getline(in >> std::ws, a.first);
+      char *end = nullptr;
+      strtol(a.third.c_str(), &end, 10);
+      if (a.third.empty() || *end) return *why = "a bad message number", false;
+    }
+    else if (what == "commit" && link) a.kind = 12;
+    else if (what == "close" && link) a.kind = 13;
     else if (what == "wait" && link) a.kind = 17, std::getline(in >> std::ws, a.first);
     else if (what == "dde" && link)
       a.kind = 6, in >> a.first >> a.second >> a.number >> a.third, std::getline(in >> std::ws, a.fourth);
-    if (!a.kind || (a.first.empty() && a.kind != 17) || ((a.kind == 16 || a.kind == 11) && a.second.empty()) ||
+    // Wait, Commit Changes and Close Window need no text.
+    const bool textless = a.kind == 17 || a.kind == 12 || a.kind == 13;
+    if (!a.kind || (a.first.empty() && !textless) || ((a.kind == 16 || a.kind == 11) && a.second.empty()) ||
         ((a.kind == 2 || a.kind == 6) && !in) || (a.kind == 8 && a.second.empty()))
       return *why = "a bad action", false;
     (word == "action" ? it->second.fixtureIfs : it->second.fixtureElses).push_back(a);

@@ -218,6 +218,18 @@ public:
   }
   ZQInternalId GetFocusFieldId() const { return m_focusField.GetId(); }
 
+  // While it lives, a modal loop that workflow opened (a dialog form)
+  // runs workflow of its own: a run inside it is outermost there, so a
+  // window it closes closes when that run returns, not when the run that
+  // opened the loop does. The runs and closes outside wait for it.
+  class CNestedRunScope {
+  public:
+    CNestedRunScope();
+    ~CNestedRunScope();
+    CNestedRunScope(const CNestedRunScope&) = delete;
+    CNestedRunScope& operator=(const CNestedRunScope&) = delete;
+  };
+
 private:
   bool RunLoop(uint32_t event, CSchemaAdapter& window, CCSFieldInstanceList& fields, ZQInternalId fieldId,
                bool bSuppressBuiltIn);

@@ -31,6 +31,8 @@ struct PendingClose {
 // Workflow runs only on the user-interface thread.
 int g_runDepth = 0;
 std::vector<PendingClose> g_pendingCloses;
+// The depths and closes outside each open nested scope, innermost last.
+std::vector<std::pair<int, std::vector<PendingClose>>> g_outerRuns;
 
 bool Close(const PendingClose& close)
 {
@@ -50,6 +52,25 @@ void TraceCloseRefused()
 }
 
 }  // namespace
+
+CActiveLinkEngine::CNestedRunScope::CNestedRunScope()
+{
+  g_outerRuns.emplace_back(g_runDepth, std::move(g_pendingCloses));
+  g_pendingCloses.clear();
+  g_runDepth = 0;
+}
+
+CActiveLinkEngine::CNestedRunScope::~CNestedRunScope()
+{
+  // Closes still pending inside (none once its runs returned) join the
+  // outer ones.
+  std::vector<PendingClose> inner = std::move(g_pendingCloses);
+  g_runDepth = g_outerRuns.back().first;
+  g_pendingCloses = std::move(g_outerRuns.back().second);
+  g_outerRuns.pop_back();
+  for (const PendingClose& close : inner)
+    g_pendingCloses.push_back(close);
+}
 
 void CActiveLinkEngine::EnterRun() { ++g_runDepth; }
 

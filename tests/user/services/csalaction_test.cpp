@@ -269,6 +269,38 @@ TEST_F(ActionTest, CloseWindowWaitsForTheOutermostRun)
   }
 }
 
+// A modal loop that a run opened (a dialog form) is a run scope of its own:
+// a window closed by a run inside it closes when that run returns, while
+// the run that opened the loop still waits for it.
+TEST_F(ActionTest, CloseWindowInANestedRunScopeClosesWhenItsOwnRunReturns)
+{
+  StartWorkflow();
+  auto outer = NewLink("Outer", 1, kSubmitBit);
+  CZQActionStruct commit, close;
+  commit.SetCommitChanges(nullptr);
+  CZQCloseWndStruct one;
+  close.SetCloseWindow(one);
+  outer->GetIfActions().Add(&commit);
+  auto inner = NewLink("Inner", 1, kAfterSubmitBit);
+  inner->GetIfActions().Add(&close);
+  Save({outer.get(), inner.get()});
+  host_->closeResult = true;
+  host_->onCommit = [&] {
+    bool ok = false;
+    {
+      CActiveLinkEngine::CNestedRunScope scope;
+      ok = engine().OnAfterSubmit(*window_, fields());
+      host_->calls.push_back("nested run returned");
+    }
+    host_->calls.push_back("scope left");
+    return ok;
+  };
+  const size_t calls = host_->calls.size();
+  EXPECT_TRUE(engine().OnSubmit(*window_, fields()));
+  EXPECT_EQ(HostCalls(calls),
+            (std::vector<std::string>{"CommitChanges", "CloseWindow", "nested run returned", "scope left"}));
+}
+
 // Closing every window answers true with the run stopped, also when a
 // window stays open (its user cancelled the save question): the submit
 // around it goes on. A single window that stays open fails the run.

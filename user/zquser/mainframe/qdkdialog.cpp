@@ -6,8 +6,10 @@
 #include "afxapp.h"
 #include "afxmdi.h"
 #include "afxmod.h"
+#include "csalengine.h"
 #include "dlgschema.h"
 #include "formhost.h"
+#include "guideme.h"
 #include "mainframeres.h"
 #include "mainframetoolbar.h"
 #include "qdkadapter.h"
@@ -25,12 +27,26 @@ bool IsEditCommand(UINT id)
   return id == ID_EDIT_CLEAR || id == ID_EDIT_COPY || id == ID_EDIT_CUT || id == ID_EDIT_PASTE;
 }
 
+// A combo box (the window or the box it is the edit of) whose list is
+// dropped: Esc closes the list.
+bool IsDroppedList(HWND hWnd)
+{
+  for (HWND h = hWnd; h; h = h == hWnd ? ::GetParent(h) : nullptr) {
+    char cls[16] = "";
+    ::GetClassNameA(h, cls, sizeof cls);
+    if (_stricmp(cls, "ComboBox") == 0 && ::SendMessageA(h, CB_GETDROPPEDSTATE, 0, 0))
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 IMPLEMENT_DYNCREATE(CQdkDialog, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CQdkDialog, CFrameWnd)
-  ON_WM_TIMER()  // void (UINT_PTR)
+  ON_WM_TIMER()     // void (UINT_PTR)
+  ON_WM_SETFOCUS()  // void (HWND)
 END_MESSAGE_MAP()
 
 CQdkDialog::CQdkDialog() = default;
@@ -147,6 +163,7 @@ bool CQdkDialog::Open()
       return false;
   }
   SetActiveView(pView);
+  pView->OnActivateView(TRUE);
   m_pDocument->StartGuides();
   SetTimer(kIntervalTimer, 1000);
   return true;
@@ -178,7 +195,12 @@ BOOL CQdkDialog::RunModal()
   if (bOpened) {
     if (pSession)
       pSession->GetDialogList().AddItem(reinterpret_cast<intptr_t>(this));
-    RunModalLoop(MLF_SHOWONIDLE | ((GetStyle() & kNoIdleMessageStyle) ? MLF_NOIDLEMSG : 0));
+    {
+      // The run whose Open Dialog action opened it returns only after the
+      // dialog: the dialog's own Close Window must not wait for it.
+      CActiveLinkEngine::CNestedRunScope runs;
+      RunModalLoop(MLF_SHOWONIDLE | ((GetStyle() & kNoIdleMessageStyle) ? MLF_NOIDLEMSG : 0));
+    }
     // Dialogs end newest first: this one is the last of the list.
     if (pSession && pSession->GetDialogList().GetCount() > 0)
       pSession->GetDialogList().DeleteItem(pSession->GetDialogList().GetCount() - 1);
@@ -191,8 +213,15 @@ BOOL CQdkDialog::RunModal()
     ::EnableWindow(hOpenerFrame, TRUE);
   if (bOwnerDisabled)
     ::EnableWindow(hOwner, TRUE);
-  if (hFrame && ::GetActiveWindow() == hFrame)
+  // Hiding the frame while its owner was disabled may have left no window
+  // active: the owner takes the activation back.
+  const HWND hActive = ::GetActiveWindow();
+  if (hFrame && (hActive == hFrame || !hActive))
     ::SetActiveWindow(hOwner);
+  // The calling window's field takes the keys again, as before the dialog.
+  const HWND hFocus = ::GetFocus();
+  if (hOpenerFrame && ::IsWindow(hOpenerFrame) && hFocus != hOpenerFrame && !::IsChild(hOpenerFrame, hFocus))
+    ::SetFocus(hOpenerFrame);
   if (m_hWndTop && ::IsWindow(m_hWndTop))
     ::EnableWindow(m_hWndTop, TRUE);
   m_hWndTop = nullptr;
@@ -216,6 +245,13 @@ void CQdkDialog::OnTimer(UINT_PTR)
   Default();
 }
 
+void CQdkDialog::OnSetFocus(HWND hOld)
+{
+  CFrameWnd::OnSetFocus(hOld);
+  if (CDlgSchemaView* pView = GetDialogView(); pView && GetActiveView() == pView)
+    pView->OnActivateView(TRUE);
+}
+
 void CQdkDialog::OnClose()
 {
   if (m_pDocument && m_pDocument->GetActiveLinkEngine()) {
@@ -226,6 +262,21 @@ void CQdkDialog::OnClose()
   }
   KillTimer(kIntervalTimer);
   EndModalLoop(IDOK);
+}
+
+BOOL CQdkDialog::PreTranslateMessage(MSG* pMsg)
+{
+  // Popups the form opens (a field's calendar) are not children and keep
+  // their Esc.
+  if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && (GetStyle() & WS_SYSMENU) &&
+      (pMsg->hwnd == m_hWnd || ::IsChild(m_hWnd, pMsg->hwnd)) && !IsDroppedList(pMsg->hwnd)) {
+    CDlgSchemaView* pView = GetDialogView();
+    if (!pView || !IsGuideWaitingForUser(pView->GetGuide())) {
+      PostMessage(WM_CLOSE);
+      return TRUE;
+    }
+  }
+  return CFrameWnd::PreTranslateMessage(pMsg);
 }
 
 BOOL CQdkDialog::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info)

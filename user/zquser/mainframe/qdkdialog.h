@@ -6,7 +6,8 @@
 // "On Window Open", "On Interval" (every second) and "On Window Close"
 // active links, runs the guide its opener hands over (the entry point's
 // guide whose start link opened it) in a guide context of its own, and
-// hands the edit commands to the main window.
+// hands the edit commands to the main window. Esc closes it as its close
+// box does.
 //
 // While it runs the dialog is on its session's dialog list, newest last:
 // the session's current window for the workflow.
@@ -54,11 +55,17 @@ public:
   CQDKSchemaAdapter* GetSchemaAdapter() const;
 
   BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info) override;
+  // Esc in the dialog does what its close box does: it asks the dialog to
+  // close (its "On Window Close" may refuse). Not in a dialog without a
+  // close box, nor while an open list or a waiting guide takes the key.
+  BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
   BOOL OnCreateClient(LPCREATESTRUCTA cs, CCreateContext* context) override;
   void OnTimer(UINT_PTR id) override;
   void OnClose() override;
+  // The view takes no keys itself: its field that had the focus takes it.
+  void OnSetFocus(HWND hOld) override;
   // The caller owns the object.
   void PostNcDestroy() override {}
 

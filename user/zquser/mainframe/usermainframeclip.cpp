@@ -1,5 +1,6 @@
 // The main frame's Edit commands on the private clipboard: Copy, Cut,
-// Paste and Clear act on the focused field of the active form window,
+// Paste and Clear act on the focused field (of a running dialog form, which
+// hands them here, else of the active form window),
 // Copy All and Paste All on all its fields, so a field copied in one form
 // window pastes in another. A command the clipboard cannot do there is
 // greyed. Undo stays with the focused editor.
@@ -24,11 +25,22 @@ const struct {
     {ID_FORM_PASTE_ALL, ZQClipBoard::CanPasteAll, [](CMDISchemaView& view) { ZQClipBoard::PasteAll(view); }},
 };
 
+// The form view that holds the keyboard focus, if any.
+CMDISchemaView* FocusedFormView()
+{
+  for (HWND h = ::GetFocus(); h; h = ::GetParent(h))
+    if (auto* pView = dynamic_cast<CMDISchemaView*>(CWnd::FromHandlePermanent(h)))
+      return pView;
+  return nullptr;
+}
+
 }  // namespace
 
 bool CUserMainFrame::RunClipboardCommand(UINT id, bool bRun)
 {
-  CMDISchemaView* pView = GetActiveFormView();
+  CMDISchemaView* pView = FocusedFormView();
+  if (!pView)
+    pView = GetActiveFormView();
   if (!pView)
     return false;
   for (const auto& command : kClipboardCommands)
