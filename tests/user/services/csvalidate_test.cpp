@@ -44,12 +44,9 @@ std::string ContainerSection(const char* pszName, long t)
          "   timestamp      : " + std::to_string(t) + "\nend\n";
 }
 
-// Item 116 of a server whose clock is behind the client's by that much
-// (negative: ahead).
-std::string ServerClockBehind(long seconds)
-{
-  return "info 116 integer " + std::to_string(long(time(nullptr)) - seconds) + "\n";
-}
+// A server whose clock is behind the client's by that much (negative:
+// ahead), however long the server and the login take.
+std::string ServerClockBehind(long seconds) { return "clock " + std::to_string(seconds) + "\n"; }
 
 class ValidateTest : public CacheTest {
 protected:
