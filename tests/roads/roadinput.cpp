@@ -379,7 +379,12 @@ bool Road::Menu(std::initializer_list<const char*> path, HWND window)
       return false;
     }
     HWND front = window ? window : Front();
+    // A window disabled while it is busy (a modal loop, a search) takes no
+    // menu key, from a person neither: the fault tells it apart.
+    const bool enabledBefore = IsWindowEnabled(front) != FALSE;
+    HWND foregroundBefore = GetForegroundWindow();
     Key(WORD(VkKeyScanA(char(tolower(key))) & 0xFF), VK_MENU);
+    const bool enabledAfter = IsWindowEnabled(front) != FALSE;
     // The item's keys go only to an open menu: sent otherwise, they would
     // be typed into the focused field.
     GUITHREADINFO info{};
@@ -388,8 +393,10 @@ bool Road::Menu(std::initializer_list<const char*> path, HWND window)
     if (!WaitFor([&] { return GetGUIThreadInfo(thread, &info) && (info.flags & GUI_INMENUMODE); })) {
       Shot("no-menu");
       Fault("Alt+" + std::string(1, key) + " opened no menu of [" + Text(front) + "] for " + named + "; foreground [" +
-            Text(GetForegroundWindow()) + "], active [" + Text(info.hwndActive) + "], focus [" + Text(info.hwndFocus) +
-            "]");
+            Text(GetForegroundWindow()) + "] (at the key [" + Text(foregroundBefore) + "]), active [" +
+            Text(info.hwndActive) + "], focus [" + Text(info.hwndFocus) + "]; the window enabled before the key " +
+            std::to_string(enabledBefore) + ", after it " + std::to_string(enabledAfter) + ", now " +
+            std::to_string(IsWindowEnabled(front) != FALSE));
       return false;
     }
     for (size_t i = 1; i < steps.size(); ++i)

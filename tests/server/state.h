@@ -469,6 +469,8 @@ class State {
 
   std::map<uint32_t, Value> info_;
   uint32_t infoLimit_ = 0;  // 0: no limit
+  bool clockSet_ = false;
+  long clockBehind_ = 0;  // seconds the server's time (116) is behind the real one
   unsigned char verifyFlags_[3] = {0, 0, 0};
   std::map<std::string, std::string> localized_;  // by "<type> <name>"
   std::map<std::string, int32_t> localizedTimes_;  // likewise; none: 0

@@ -136,6 +136,10 @@
 //                               "en_US.ISO8859-1" unless given
 //   infolimit <n>               requests of more than n items are refused
 //                               with message 123 alone
+//   clock <seconds>             the server's time (item 116) is its clock
+//                               at each request, that many seconds behind
+//                               (negative: ahead); it takes the place of an
+//                               "info 116"
 //   verifyuser <a> <s> <c>      the three flags of the user check (32)
 //   localized <type> <name> [@<time>] [<text>]  the text of a localized
 //                               value (99, 114; both answer the time, else

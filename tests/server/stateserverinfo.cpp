@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,6 +31,7 @@ namespace testserver {
 namespace {
 
 constexpr int32_t kUnknownItem = 123;
+constexpr uint32_t kServerTime = 116;
 
 std::string LocalizedKey(uint32_t type, const char *name) { return std::to_string(type) + " " + name; }
 
@@ -44,6 +46,9 @@ bool State::LoadServerStatement(const std::string &word, std::istream &in, std::
     Value v;
     if (!FixtureValue(type, text, &v)) return *why = "bad value", false;
     info_[item] = std::move(v);
+  } else if (word == "clock") {
+    if (!(in >> clockBehind_)) return *why = "no seconds", false;
+    clockSet_ = true;
   } else if (word == "infolimit") {
     if (!(in >> infoLimit_)) return *why = "no number", false;
   } else if (word == "verifyuser") {
@@ -103,7 +108,7 @@ bool State::LoadServerStatement(const std::string &word, std::istream &in, std::
 }
 
 bool State::IsServerStatement(const std::string &word) {
-  for (const char *w : {"info", "infolimit", "verifyuser", "localized", "fail", "warn", "hold"})
+  for (const char *w : {"info", "clock", "infolimit", "verifyuser", "localized", "fail", "warn", "hold"})
     if (word == w) return true;
   return false;
 }
@@ -149,11 +154,17 @@ bool State::GetServerInfo(Request &r, const ZQControlPart &, Answer *a) {
   ZQValueStruct charset{};
   charset.dataType = ZQDATA_TYPE_CHAR;
   charset.u.charVal = const_cast<char *>("en_US.ISO8859-1");
+  // A clock moves: a client comparing it with its own sees the same lag
+  // however long ago the fixture was written.
+  ZQValueStruct now{};
+  now.dataType = ZQDATA_TYPE_INTEGER;
+  now.u.intVal = static_cast<int32_t>(time(nullptr) - clockBehind_);
   std::vector<ZQFieldValueStruct> items;
   for (uint32_t i = 0; i < asked->numItems; i++) {
     uint32_t item = asked->items[i];
     auto it = info_.find(item);
-    if (it != info_.end()) items.push_back({item, it->second.get()});
+    if (item == kServerTime && clockSet_) items.push_back({item, now});
+    else if (it != info_.end()) items.push_back({item, it->second.get()});
     else if (item == 55) items.push_back({item, charset});
   }
   // A server information item has the layout of a field value.

@@ -44,12 +44,9 @@ std::string ContainerSection(const char* pszName, long t)
          "   timestamp      : " + std::to_string(t) + "\nend\n";
 }
 
-// Item 116 of a server whose clock is behind the client's by that much
-// (negative: ahead).
-std::string ServerClockBehind(long seconds)
-{
-  return "info 116 integer " + std::to_string(long(time(nullptr)) - seconds) + "\n";
-}
+// A server whose clock is behind the client's by that much (negative:
+// ahead), however long the server and the login take.
+std::string ServerClockBehind(long seconds) { return "clock " + std::to_string(seconds) + "\n"; }
 
 class ValidateTest : public CacheTest {
 protected:
@@ -249,6 +246,10 @@ INSTANTIATE_TEST_SUITE_P(
         // later, after the file.
         StaleCase{"a file 1 s after the group change, server 5 s behind", "", "", 1, false, true, true, 5},
         StaleCase{"a file 7 s after the group change, server 5 s behind", "", "", 7, false, false, true, 5},
+        // A busy server answers its clock seconds after the test began
+        // (each server-information call a second late).
+        StaleCase{"a file 7 s after the group change, server 5 s behind and slow", "hold 36 1000\n", "", 7, false,
+                  false, true, 5},
         // A server clock ahead gives no lag: the client's clock being
         // behind lets the file pass, as the rule has it.
         StaleCase{"a file 1 s after the group change, server 100 s ahead", "", "", 1, false, false, true, -100}),

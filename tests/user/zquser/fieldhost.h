@@ -218,7 +218,9 @@ class MenuBuilder {
 class FieldHost {
  public:
   explicit FieldHost(HostView* formView = nullptr) {
-    fontFile = TempPath("zqfieldhost-fonts.ini");
+    // One file per process: test programs running side by side share the
+    // temporary folder, and one's host deleted the file the other loaded.
+    fontFile = TempPath("zqfieldhost-fonts-" + std::to_string(GetCurrentProcessId()) + ".ini");
     std::ofstream(fontFile) << "[Fonts]\r\nEditor=Courier New,10,400,0\r\nDefault=Courier New,10,400,0\r\n";
     session = new SymbolSession(GetModuleHandleA(nullptr));
     session->LoadFonts(CGNString(fontFile.c_str()));

@@ -143,7 +143,7 @@ std::vector<int> FontHeights(const std::vector<trimtest::Record>& records) {
 class StaticTextFitTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fonts = fieldhost::TempPath("zqtrimtext-fonts.ini");
+    fonts = fieldhost::TempPath("zqtrimtext-fonts-" + std::to_string(GetCurrentProcessId()) + ".ini");
     std::ofstream(fonts) << "[Fonts]\r\nHeader1 Text Font=Courier New,30,400,0\r\nEdit Field Font=Courier New,10,400,0\r\n";
     host.session->LoadFonts(CGNString(fonts.c_str()));
   }

@@ -15,6 +15,7 @@
 #include "../services/csfixture.h"
 #include "afxwin.h"
 #include "formtest.h"
+#include "toolsectionlock.h"
 #include "usrtable.h"
 #include "zfcopenwnd.h"
 #include "zfctable.h"
@@ -202,6 +203,7 @@ protected:
   // A cell read through the grid's test hook; "<error n>" when refused.
   std::string Cell(long gridRow, int gridCol)
   {
+    ToolSectionLock lock("QAZorvicTableGrid");
     HANDLE block = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 4096, "QAZorvicTableGrid");
     char* view = static_cast<char*>(MapViewOfFile(block, FILE_MAP_ALL_ACCESS, 0, 0, 0));
     view[0] = '\0';

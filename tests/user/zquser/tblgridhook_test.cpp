@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tblgridtest.h"
+#include "toolsectionlock.h"
 
 namespace tbltest {
 namespace tblgridhooktest {
@@ -16,6 +17,8 @@ constexpr UINT kHook = WM_USER + 1051;
 
 // The other process: "<row> <column> <block size or 0 for none>".
 std::string AskFromAnotherProcess(HWND grid, int row, int col, int blockSize) {
+  // Held for the other process: "no block" means no other test's either.
+  ToolSectionLock lock("QAZorvicTableGrid");
   char exe[MAX_PATH];
   GetModuleFileNameA(nullptr, exe, sizeof exe);
   char cmd[MAX_PATH + 128];
