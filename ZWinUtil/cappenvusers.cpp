@@ -69,7 +69,7 @@ const std::string& AdapterAddress() {
           }
         }
       }
-      FreeLibrary(lib);
+      // Kept: the login's host look-up needs it (and what it loads) next.
     }
     return hex;
   }();

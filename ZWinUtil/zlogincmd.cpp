@@ -34,9 +34,10 @@ HANDLE MakeSemaphore(SECURITY_ATTRIBUTES* sa, const char* name) {
   return CreateSemaphoreA(sa, 1, 1, CLoginThread::LoginObjectName(name));
 }
 
-// Waits for one object in short steps, pumping after every time-out.
+// Waits for one object in short steps, pumping after every step.
 void WaitPumping(HANDLE handle, DWORD step) {
-  while (WaitForSingleObject(handle, step) == WAIT_TIMEOUT) zwutl::PumpWaitingMessages();
+  for (bool quit = false; zwutl::WaitOrMessage(1, &handle, step, quit) != WAIT_OBJECT_0;)
+    quit = zwutl::PumpWaitingMessages() || quit;
 }
 
 bool SameServer(const char* a, const char* b) { return _stricoll(a, b) == 0; }
@@ -343,14 +344,14 @@ int CLoginCommand::ManageLoginThreads(CLoginThread* thread, int* cancelled, int*
 }
 
 unsigned long CLoginCommand::WaitForLoginThreadEvent() {
-  for (;;) {
-    DWORD rc = WaitForMultipleObjects(4, m_waitSet, FALSE, 5);
+  for (bool quit = false;;) {
+    DWORD rc = zwutl::WaitOrMessage(4, m_waitSet, 5, quit);
     if (rc < WAIT_OBJECT_0 + 4) {
       // Only the event taken is cleared: one the thread sets meanwhile stays.
       ResetEvent(m_waitSet[rc - WAIT_OBJECT_0]);
       return rc - WAIT_OBJECT_0;
     }
-    zwutl::PumpWaitingMessages();
+    quit = zwutl::PumpWaitingMessages() || quit;
   }
 }
 
@@ -373,9 +374,9 @@ void CLoginCommand::SignalAndWaitForStatusDlg(UINT message, WPARAM wp, LPARAM lp
                     0);
   ResetEvent(m_hStatusGUIEvent);
   bool posted = m_pStatusThread->PostThreadMessage(message, wp, lp);
-  while (WaitForSingleObject(m_hStatusGUIEvent, 5) == WAIT_TIMEOUT) {
+  for (bool quit = false; zwutl::WaitOrMessage(1, &m_hStatusGUIEvent, 5, quit) != WAIT_OBJECT_0;) {
     if (!posted) posted = m_pStatusThread->PostThreadMessage(message, wp, lp);
-    zwutl::PumpWaitingMessages();
+    quit = zwutl::PumpWaitingMessages() || quit;
   }
   if (message != WM_STATUS_DONE) return;
   m_pStatusThread = nullptr;  // it deletes itself

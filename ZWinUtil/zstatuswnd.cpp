@@ -138,7 +138,9 @@ void CLoginStatusThread::OnStart(WPARAM, LPARAM) {
   HANDLE lock = CLoginThread::OpenLoginSemaphore("StatusStringSemaphore");
   MSG msg;
   while (update && lock) {
-    if (WaitForSingleObject(update, 5) == WAIT_TIMEOUT) {
+    // Its own messages (the command's, and those the parent's thread
+    // sends) are answered as they come.
+    if (zwutl::WaitOrMessage(1, &update, 5, false) != WAIT_OBJECT_0) {
       bool quit = false;
       while (!quit && PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
         if (!PumpMessage()) {
