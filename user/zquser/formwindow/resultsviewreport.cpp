@@ -52,6 +52,7 @@ void CResultsView::UpdateReporting(CCmdUI* pUI)
   CMDIFormDoc* pDoc = GetDocument();
   CMDIFormView* pView = pDoc ? pDoc->GetFormView() : nullptr;
   const bool bSearch = pView && pView->GetWindowMode() == kReportFromSearchMode;
-  const bool bEntries = pDoc && pDoc->GetEntries().GetCount() > 0 && !m_bAlertList;
+  // Asked at every idle moment: the count, without making each row's entry.
+  const bool bEntries = pDoc && pDoc->GetEntryCount() > 0 && !m_bAlertList;
   pUI->Enable(pDoc && pDoc->IsMenuFlagSet(kReportingMenuFlag) && (bSearch || bEntries));
 }
