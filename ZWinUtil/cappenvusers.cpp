@@ -69,7 +69,7 @@ const std::string& AdapterAddress() {
           }
         }
       }
-      // Kept: the login's host look-up needs it (and what it loads) next.
+      FreeLibrary(lib);
     }
     return hex;
   }();

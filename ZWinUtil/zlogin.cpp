@@ -134,21 +134,15 @@ void CLoginThread::DoExitMessage(WPARAM, LPARAM lp) {
 
 CString zwutl::LoginText(UINT id) { return ZResource(nullptr, FALSE).LoadString(id); }
 
-bool zwutl::PumpWaitingMessages() {
+void zwutl::PumpWaitingMessages() {
   MSG msg;
   while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
     if (msg.message == WM_QUIT) {
       // Not ours to take: the host's own loop ends on it.
       PostQuitMessage(int(msg.wParam));
-      return true;
+      return;
     }
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
   }
-  return false;
-}
-
-DWORD zwutl::WaitOrMessage(DWORD count, const HANDLE* handles, DWORD step, bool bQuitWaiting) {
-  return bQuitWaiting ? WaitForMultipleObjects(count, handles, FALSE, step)
-                      : MsgWaitForMultipleObjects(count, handles, FALSE, step, QS_ALLINPUT);
 }

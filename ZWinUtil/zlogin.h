@@ -148,14 +148,6 @@ namespace zwutl {
 // A text of the library's string table.
 CString LoginText(UINT id);
 // Removes, translates and dispatches every message waiting for this
-// thread; a WM_QUIT is posted again for the host's own loop. True when it
-// was: the thread's queue is never empty again.
-ZWUTL_API bool PumpWaitingMessages();
-// Waits up to `step` milliseconds for one of the objects and answers
-// WAIT_OBJECT_0 plus its index, or anything else after the step. Until
-// the host's WM_QUIT waits (`bQuitWaiting`), a message for this thread
-// ends the wait as well, so that a message another thread sends (the
-// status window's as it shows and ends) is answered at once, not a step
-// later.
-ZWUTL_API DWORD WaitOrMessage(DWORD count, const HANDLE* handles, DWORD step, bool bQuitWaiting);
+// thread; a WM_QUIT is posted again for the host's own loop.
+ZWUTL_API void PumpWaitingMessages();
 }  // namespace zwutl

@@ -34,10 +34,9 @@ HANDLE MakeSemaphore(SECURITY_ATTRIBUTES* sa, const char* name) {
   return CreateSemaphoreA(sa, 1, 1, CLoginThread::LoginObjectName(name));
 }
 
-// Waits for one object in short steps, pumping after every step.
+// Waits for one object in short steps, pumping after every time-out.
 void WaitPumping(HANDLE handle, DWORD step) {
-  for (bool quit = false; zwutl::WaitOrMessage(1, &handle, step, quit) != WAIT_OBJECT_0;)
-    quit = zwutl::PumpWaitingMessages() || quit;
+  while (WaitForSingleObject(handle, step) == WAIT_TIMEOUT) zwutl::PumpWaitingMessages();
 }
 
 bool SameServer(const char* a, const char* b) { return _stricoll(a, b) == 0; }
@@ -344,14 +343,14 @@ int CLoginCommand::ManageLoginThreads(CLoginThread* thread, int* cancelled, int*
 }
 
 unsigned long CLoginCommand::WaitForLoginThreadEvent() {
-  for (bool quit = false;;) {
-    DWORD rc = zwutl::WaitOrMessage(4, m_waitSet, 5, quit);
+  for (;;) {
+    DWORD rc = WaitForMultipleObjects(4, m_waitSet, FALSE, 5);
     if (rc < WAIT_OBJECT_0 + 4) {
       // Only the event taken is cleared: one the thread sets meanwhile stays.
       ResetEvent(m_waitSet[rc - WAIT_OBJECT_0]);
       return rc - WAIT_OBJECT_0;
     }
-    quit = zwutl::PumpWaitingMessages() || quit;
+    zwutl::PumpWaitingMessages();
   }
 }
 
@@ -374,9 +373,9 @@ void CLoginCommand::SignalAndWaitForStatusDlg(UINT message, WPARAM wp, LPARAM lp
                     0);
   ResetEvent(m_hStatusGUIEvent);
   bool posted = m_pStatusThread->PostThreadMessage(message, wp, lp);
-  for (bool quit = false; zwutl::WaitOrMessage(1, &m_hStatusGUIEvent, 5, quit) != WAIT_OBJECT_0;) {
+  while (WaitForSingleObject(m_hStatusGUIEvent, 5) == WAIT_TIMEOUT) {
     if (!posted) posted = m_pStatusThread->PostThreadMessage(message, wp, lp);
-    quit = zwutl::PumpWaitingMessages() || quit;
+    zwutl::PumpWaitingMessages();
   }
   if (message != WM_STATUS_DONE) return;
   m_pStatusThread = nullptr;  // it deletes itself

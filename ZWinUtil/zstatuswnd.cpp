@@ -138,9 +138,7 @@ void CLoginStatusThread::OnStart(WPARAM, LPARAM) {
   HANDLE lock = CLoginThread::OpenLoginSemaphore("StatusStringSemaphore");
   MSG msg;
   while (update && lock) {
-    // Its own messages (the command's, and those the parent's thread
-    // sends) are answered as they come.
-    if (zwutl::WaitOrMessage(1, &update, 5, false) != WAIT_OBJECT_0) {
+    if (WaitForSingleObject(update, 5) == WAIT_TIMEOUT) {
       bool quit = false;
       while (!quit && PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
         if (!PumpMessage()) {

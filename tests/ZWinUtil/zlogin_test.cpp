@@ -508,44 +508,4 @@ TEST_F(LoginTest, ThePasswordIsWrittenNowhere) {
   EXPECT_EQ(1u, a.OutputLines("32 user joe options 0").size());
 }
 
-// The login's waits answer the messages of their thread as they come: the
-// status window's thread sends to the parent's while it shows and ends.
-TEST(LoginWaits, AMessageSentFromAnotherThreadIsAnsweredWithinTheStep) {
-  HWND target = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
-  ASSERT_TRUE(target);
-  HANDLE answered = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-  std::thread sender([&] {
-    SendMessageA(target, WM_NULL, 0, 0);
-    SetEvent(answered);
-  });
-  constexpr DWORD kStep = 5000;
-  const ULONGLONG start = GetTickCount64();
-  for (bool quit = false; zwutl::WaitOrMessage(1, &answered, kStep, quit) != WAIT_OBJECT_0;)
-    quit = zwutl::PumpWaitingMessages() || quit;
-  const ULONGLONG took = GetTickCount64() - start;
-  sender.join();
-  EXPECT_LT(took, kStep / 2) << "the sent message waited for the step";
-  CloseHandle(answered);
-  DestroyWindow(target);
-}
-
-// The host's WM_QUIT stays for the host's own loop; once it waits, a wait
-// sees it no more, or every step would end at once.
-TEST(LoginWaits, AWaitingQuitIsKeptAndNoLongerEndsTheStep) {
-  PostQuitMessage(3);
-  EXPECT_TRUE(zwutl::PumpWaitingMessages());
-  EXPECT_TRUE(zwutl::PumpWaitingMessages()) << "the quit was taken";
-  HANDLE never = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-  constexpr DWORD kStep = 200;
-  EXPECT_NE(WAIT_OBJECT_0, zwutl::WaitOrMessage(1, &never, kStep, false));
-  const ULONGLONG start = GetTickCount64();
-  EXPECT_EQ(DWORD(WAIT_TIMEOUT), zwutl::WaitOrMessage(1, &never, kStep, true));
-  EXPECT_GE(GetTickCount64() - start, kStep / 2);
-  MSG msg;
-  ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
-  EXPECT_EQ(3u, msg.wParam);
-  EXPECT_FALSE(zwutl::PumpWaitingMessages());
-  CloseHandle(never);
-}
-
 }  // namespace zlogintest
