@@ -437,16 +437,19 @@ TEST_F(AccountsTest, AnEmptyListSaysSoAndACutCellShowsItsTextInATip) {
   const std::string longName = "a-server-name-far-too-long-for-its-column.example.com";
   WriteServerFile(longName + " ZQ;;;;\r\nb ZQ;;;;\r\n");
   std::string tip, shortTip = "<unread>";
-  int rowInk = -1, tipWaits = 0;
+  int rowInk = -1;
+  DWORD moved = 0;
   EXPECT_EQ(IDCANCEL, RunLocal({At([&](HWND d) {
                                   rowInk = InkBelowHeader(d);
                                   RECT rc = CellRect(d, 0, 1);
                                   PostMessageA(List(d), WM_MOUSEMOVE, 0, MAKELPARAM(rc.left + 10, rc.top + 4));
+                                  moved = GetTickCount();
                                 }),
-                                // A busy machine shows the tip some ticks after the move.
+                                // A busy machine shows the tip some time after the move;
+                                // the steps' ticks come as fast as the dialog's messages.
                                 Until([&](HWND) {
                                   HWND w = TitleTip();
-                                  return (w && IsWindowVisible(w)) || ++tipWaits > 100;
+                                  return (w && IsWindowVisible(w)) || GetTickCount() - moved > 5000;
                                 }),
                                 At([&](HWND) {
                                   HWND w = TitleTip();
