@@ -38,21 +38,6 @@ std::string Popup(road::Road& r, char letter, char submenu = 0)
   return text;
 }
 
-// The text of the toolbar's tooltip once it shows `text` (or what it shows
-// after the wait).
-std::string TipShown(road::Road& r, HWND toolbar, const std::string& text)
-{
-  std::string shown;
-  r.WaitFor(
-      [&] {
-        HWND tip = HWND(SendMessageA(toolbar, TB_GETTOOLTIPS, 0, 0));
-        shown = tip && IsWindowVisible(tip) ? road::Road::Text(tip) : "";
-        return shown == text;
-      },
-      5000);
-  return shown;
-}
-
 // Opens the customize window of Tickets through the command's form picker;
 // the window, or null.
 HWND OpenCustomize(road::Road& r, const char* command, const char* picker)
@@ -162,7 +147,7 @@ TEST(CustomizeMenusRoad, TheCustomizeViewAndDefaultsWindowsOfferTheirCommands)
   for (const auto& b : kButtons) {
     SCOPED_TRACE(b.tip);
     road::Hover(r, toolbar, r.ButtonPoint(toolbar, b.command));
-    EXPECT_EQ(b.tip, TipShown(r, toolbar, b.tip));
+    EXPECT_EQ(b.tip, road::ToolbarTip(r, toolbar, b.tip));
     EXPECT_TRUE(r.WaitFor([&] { return r.PaneText(status, 0) == b.prompt; })) << r.PaneText(status, 0);
   }
   r.Shot("tip");

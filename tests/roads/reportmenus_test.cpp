@@ -85,21 +85,6 @@ std::string ReportButtons(HWND toolbar)
   return states;
 }
 
-// The text of the program's tooltip once it shows `text` (or what it shows
-// after the wait).
-std::string TipShown(road::Road& r, const std::string& text)
-{
-  std::string shown;
-  r.WaitFor(
-      [&] {
-        HWND tip = r.FindWindow(TOOLTIPS_CLASSA, nullptr);
-        shown = tip && IsWindowVisible(tip) ? road::Road::Text(tip) : "";
-        return shown == text;
-      },
-      5000);
-  return shown;
-}
-
 // A new top-level window (a dialog, the object list) of the program within
 // a second, by its caption; none is what the key's absence should give.
 bool DialogShows(road::Road& r, const char* caption)
@@ -241,7 +226,7 @@ TEST(ReportMenusRoad, EveryCommandOfTheReportWindowAndTheScreenReportIsWithinRea
   for (const auto& b : kButtons) {
     SCOPED_TRACE(b.tip);
     road::Hover(r, toolbar, r.ButtonPoint(toolbar, b.command));
-    EXPECT_EQ(b.tip, TipShown(r, b.tip));
+    EXPECT_EQ(b.tip, road::ToolbarTip(r, toolbar, b.tip));
     EXPECT_TRUE(road::Road::WaitFor([&] { return r.PaneText(status, 0) == b.prompt; })) << r.PaneText(status, 0);
   }
   r.Shot("tip");
@@ -299,7 +284,7 @@ TEST(ReportMenusRoad, EveryCommandOfTheReportWindowAndTheScreenReportIsWithinRea
   ExpectPopup(r, 'H', kHelpItems);
   EXPECT_EQ("ggeg", ReportButtons(toolbar));
   road::Hover(r, toolbar, r.ButtonPoint(toolbar, kPrint));
-  EXPECT_EQ("Print", TipShown(r, "Print"));
+  EXPECT_EQ("Print", road::ToolbarTip(r, toolbar, "Print"));
   r.Key('O', VK_CONTROL);
   EXPECT_FALSE(DialogShows(r, "Object List"));
   r.Key('P', VK_CONTROL);

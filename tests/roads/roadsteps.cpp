@@ -326,6 +326,19 @@ void Hover(Road& r, HWND window, POINT at)
     MoveTo(r, POINT{at.x - dx, at.y}, 0);
 }
 
+std::string ToolbarTip(Road& r, HWND toolbar, const std::string& text)
+{
+  std::string shown;
+  r.WaitFor(
+      [&] {
+        HWND tip = HWND(SendMessageA(toolbar, TB_GETTOOLTIPS, 0, 0));
+        shown = tip && IsWindowVisible(tip) ? Road::Text(tip) : "";
+        return shown == text;
+      },
+      5000);
+  return shown;
+}
+
 HWND StartAlertClient(Road& user, Road& alert)
 {
   if (!user.Prepare(Profile()) || !alert.Start("alert.exe", Profile(), "-user=joe -password=pw") ||

@@ -130,6 +130,10 @@ void Drag(Road& r, HWND window, POINT from, POINT to, int steps = 8);
 // down, and left still.
 void Hover(Road& r, HWND window, POINT at);
 
+// The text of the toolbar's tooltip once it shows `text`, or what it shows
+// when the wait ends.
+std::string ToolbarTip(Road& r, HWND toolbar, const std::string& text);
+
 // alert.exe started beside `user` (whose server and profile it takes) for
 // joe, registered with the server and its first contact answered; its
 // summary window (hidden) once the login's refresh has listed the server,
