@@ -109,6 +109,58 @@ function(zq_product_warnings_as_errors dir)
   endforeach()
 endfunction()
 
+# The folders of the build below dir, dir included.
+function(zq_folders dir out)
+  set(all ${dir})
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    zq_folders(${sub} below)
+    list(APPEND all ${below})
+  endforeach()
+  set(${out} ${all} PARENT_SCOPE)
+endfunction()
+
+# The files a resource script names (bitmaps, icons, cursors, clips) and
+# those named by the scripts of its folder it includes: windres reads them
+# itself, so its preprocessor's dependency file lacks them.
+function(zq_resource_files rc out)
+  get_filename_component(here ${rc} DIRECTORY)
+  file(STRINGS ${rc} lines REGEX "\"[^\"]+\\.(bmp|ico|cur|avi|rc)\"")
+  set(files)
+  foreach(line IN LISTS lines)
+    string(REGEX MATCH "\"([^\"]+)\"" ignored "${line}")
+    set(file ${here}/${CMAKE_MATCH_1})
+    if(NOT EXISTS ${file})
+      continue()
+    endif()
+    if(file MATCHES "\\.rc$")
+      zq_resource_files(${file} included)
+      list(APPEND files ${included})
+    else()
+      list(APPEND files ${file})
+    endif()
+  endforeach()
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# Every resource script of the suite compiles again when a file it names
+# changes, in every folder (a library's script is compiled by each program
+# that links it).
+function(zq_resource_depends)
+  zq_folders(${CMAKE_SOURCE_DIR} folders)
+  set(scripts)
+  foreach(folder IN LISTS folders)
+    file(GLOB here ${folder}/*.rc)
+    list(APPEND scripts ${here})
+  endforeach()
+  foreach(rc IN LISTS scripts)
+    zq_resource_files(${rc} files)
+    if(files)
+      set_source_files_properties(${rc} DIRECTORY ${folders} PROPERTIES OBJECT_DEPENDS "${files}")
+    endif()
+  endforeach()
+endfunction()
+
 function(zq_add_dll name)
   cmake_parse_arguments(A "" "DEF" "SOURCES;LIBS" ${ARGN})
   add_library(${name} SHARED ${A_SOURCES})
