@@ -182,24 +182,29 @@ int main(int argc, char** argv)
                                kFieldTypeInteger, kFieldTypeReal,     kFieldTypeTime,
                                kFieldTypeDecimal, kFieldTypeCurrency, kFieldTypeDate,
                                kFieldTypeTimeOfDay};
+  // The field's selection names; the baseline looks the same names up in
+  // an array.
+  static const char* const kNames[] = {"New", "Assigned", "Fixed", "Closed"};
   CZQNameList names;
-  for (const char* pszName : {"New", "Assigned", "Fixed", "Closed"}) {
+  for (const char* pszName : kNames) {
     CZQNameType item(pszName);
     names.Add(&item);
   }
-  static const char* const kNames[] = {"New", "Assigned", "Fixed", "Closed"};
   BenchReport report("value_bench");
   printf("min and median of %d runs, ms\n%-8s %10s %10s %10s %10s\n", kBenchRuns, "kind", "CCSValue", "", "baseline",
          "");
   for (int nKind : kKinds) {
     if (nOnly && nKind != nOnly)
       continue;
+    // Each value a copy of the field's, as a list's values are: they share
+    // the field's selection names.
+    std::unique_ptr<CCSValue> field(CreateValueByKind(nKind));
+    field->SetEnumNames(names);
     std::vector<std::unique_ptr<CCSValue>> values;
     std::vector<CZQValueStruct> bases(kValues);
     values.reserve(kValues);
     for (int i = 0; i < kValues; ++i) {
-      values.emplace_back(CreateValueByKind(nKind));
-      values.back()->SetEnumNames(names);
+      values.emplace_back(field->Copy());
       values.back()->SetFromText(Text(nKind, i).c_str());
       bases[size_t(i)] = *values.back();
     }

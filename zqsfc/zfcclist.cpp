@@ -159,6 +159,19 @@ CZQListItemStruct* CZQCoreList::GetItemAt(int i)
   return pNode ? pNode->GetItem() : nullptr;
 }
 
+const CZQListItemStruct* CZQCoreList::PeekItemAt(int i) const
+{
+  if (i < 0 || i >= m_nCount)
+    return nullptr;
+  const CZQListItem* pNode = m_pTail;
+  if (i < m_nCount - 1) {
+    pNode = m_pHead;
+    for (int nPos = 0; pNode && nPos < i; ++nPos)
+      pNode = pNode->GetNext();
+  }
+  return pNode ? pNode->GetItem() : nullptr;
+}
+
 void CZQCoreList::SetCurrent(int i)
 {
   m_nCurrent = -1;

@@ -99,6 +99,8 @@ public:
   CZQListItem* GetNodeAt(int i);
   CZQListItemStruct* GetItemAt(int i);
   CZQListItemStruct* GetItem(int i) { return GetItemAt(i); }
+  // The same without the cursor, for a list several owners only read.
+  const CZQListItemStruct* PeekItemAt(int i) const;
   void SetCurrent(int i);
 
   bool Add(const CZQListItemStruct* pItem);

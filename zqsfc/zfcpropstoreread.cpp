@@ -26,6 +26,27 @@ bool IsBlockKind(uint32_t kind)
   return kind == ZQDATA_TYPE_CHAR || kind == ZQDATA_TYPE_BYTES || kind == ZQDATA_TYPE_COORDS;
 }
 
+// A number word of the text. The run time's readers (strtoul, atol, atoi)
+// look the thread's locale up at every call, a third of a form's reading;
+// they are asked only for what is not a plain run of at most nine digits,
+// the form the server writes, for which all three give the run's value.
+template <class TCrtRead>
+uint32_t ReadWord(const char* p, TCrtRead crtRead)
+{
+  uint32_t n = 0;
+  const char* q = p;
+  for (; q - p < 9 && *q >= '0' && *q <= '9'; ++q)
+    n = n * 10 + uint32_t(*q - '0');
+  if (q == p || (*q >= '0' && *q <= '9'))
+    return uint32_t(crtRead(p));
+  return n;
+}
+
+uint32_t ReadUnsigned(const char* p)
+{
+  return ReadWord(p, [](const char* s) { return strtoul(s, nullptr, 10); });
+}
+
 }  // namespace
 
 bool CZQPropStore::MakeCurrentField(uint32_t fieldId)
@@ -85,11 +106,11 @@ bool CZQPropStore::ReadPropList(const char*& p)
 
 bool CZQPropStore::ReadProp(const char*& p)
 {
-  uint32_t id = uint32_t(strtoul(p, nullptr, 10));
+  uint32_t id = ReadUnsigned(p);
   const char* q = zfc::PastSeparator(p);
   if (!q)
     return false;
-  uint32_t kind = uint32_t(atoi(q));
+  uint32_t kind = ReadWord(q, atoi);
   if (id == 27 && kind == ZQDATA_TYPE_ENUM)
     kind = ZQDATA_TYPE_BITMASK;
   uint32_t expected = GetDisplayPropertyType(id);
@@ -109,11 +130,11 @@ bool CZQPropStore::ReadProp(const char*& p)
   case ZQDATA_TYPE_NULL:
     break;
   case ZQDATA_TYPE_INTEGER:
-    value = uint32_t(int32_t(atol(q)));
+    value = ReadWord(q, [](const char* s) { return int32_t(atol(s)); });
     q = zfc::PastSeparator(q);
     break;
   case ZQDATA_TYPE_ENUM: case ZQDATA_TYPE_BITMASK: case ZQDATA_TYPE_ULONG:
-    value = uint32_t(strtoul(q, nullptr, 10));
+    value = ReadUnsigned(q);
     q = zfc::PastSeparator(q);
     break;
   case ZQDATA_TYPE_CHAR: {

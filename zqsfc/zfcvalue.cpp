@@ -202,8 +202,7 @@ void CZQValueStruct::CopyFrom(const CZQValueStruct& src)
   }
   if (src.m_pText)
     Text() = *src.m_pText;
-  if (src.m_pNames)
-    SetEnumNames(*src.m_pNames);
+  m_pNames = src.m_pNames;
   if (src.m_pDiaryHistory)
     SetDiaryHistory(*src.m_pDiaryHistory);
   if (src.m_pErrorArg)
@@ -216,11 +215,10 @@ void CZQValueStruct::CopyFrom(const CZQValueStruct& src)
 
 void CZQValueStruct::DeleteOwned()
 {
-  delete m_pNames;
+  m_pNames.reset();
   delete m_pText;
   delete m_pDiaryHistory;
   delete m_pErrorArg;
-  m_pNames = nullptr;
   m_pText = m_pDiaryHistory = m_pErrorArg = nullptr;
 }
 
@@ -281,9 +279,11 @@ const CZQNameList& CZQValueStruct::GetEnumNames() const
 
 void CZQValueStruct::SetEnumNames(const CZQNameList& names)
 {
-  if (!m_pNames)
-    m_pNames = new CZQNameList();
-  m_pNames->Assign(names);
+  if (&names == m_pNames.get())
+    return;
+  auto pNames = std::make_shared<CZQNameList>();
+  pNames->Assign(names);
+  m_pNames = std::move(pNames);
 }
 
 const CGNString& CZQValueStruct::GetDiaryHistory() const
@@ -876,7 +876,7 @@ void CZQValueStruct::GetDisplayText(CGNString& text)
     return;
   }
   if (m_pNames && m_api.u.enumVal < uint32_t(m_pNames->GetCount())) {
-    if (CZQNameType* p = m_pNames->GetItem(int(m_api.u.enumVal)))
+    if (auto* p = static_cast<const CZQNameType*>(m_pNames->PeekItemAt(int(m_api.u.enumVal))))
       text = p->GetName();
   }
 }

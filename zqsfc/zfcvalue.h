@@ -24,6 +24,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "genlist.h"
 #include "genstr.h"
@@ -303,7 +304,8 @@ private:
   void CurrencyReportText(CGNString& text, ReportForm form) const;
 
   ZQValueStruct m_api;
-  CZQNameList* m_pNames = nullptr;
+  // Shared by the value's copies: a value's names are replaced, never changed.
+  std::shared_ptr<const CZQNameList> m_pNames;
   CGNString* m_pText = nullptr;
   CGNString* m_pDiaryHistory = nullptr;
   int m_nPrecision = -1;

@@ -3,6 +3,7 @@
 // continued lines, in-place updates, arenas that grow and hostile text.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -228,6 +229,29 @@ TEST(PropStore, ArenasKeepOffsetsAsTheyGrow)
   arena.Reset();
   EXPECT_EQ(arena.GetUsed(), 0u);
   EXPECT_EQ(arena.GetCapacity(), 2048u);
+}
+
+// Number words give what the run time's readers give, whether they are the
+// plain digits the server writes or anything else those readers accept.
+TEST(PropStore, NumberWordsReadAsTheRunTimeReadsThem)
+{
+  static const char* const kWords[] = {"0",          "42",         "007",        "123456789", "1234567890",
+                                       "4294967295", "4294967296", "99999999999", "-7",       "+5",
+                                       " 5",         "12a",        "x"};
+  for (const char* word : kWords) {
+    SCOPED_TRACE(word);
+    const std::string text = std::string(" display-instance : 5\\2\\162\\2\\") + word + "\\1\\6\\" + word + "\\\n";
+    CZQPropStore store;
+    CZQStatusList status;
+    const char* p = text.c_str();
+    ASSERT_TRUE(store.ReadDisplayInstances(3, &p, &status));
+    int32_t n = 0;
+    uint32_t u = 0;
+    EXPECT_EQ(store.GetPropLong(3, 5, 162, n), 0);
+    EXPECT_EQ(n, int32_t(atol(word)));
+    EXPECT_EQ(store.GetPropUnsigned(3, 5, 1, u), 0);
+    EXPECT_EQ(u, uint32_t(strtoul(word, nullptr, 10)));
+  }
 }
 
 TEST(PropStore, HostileTextFailsWithoutReadingPastIt)

@@ -6,6 +6,7 @@
 
 #include <clocale>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "zfcbytes.h"
@@ -472,6 +473,35 @@ TEST_F(ValueTest, OwnershipRules)
   target = flagged;
   EXPECT_FALSE(target.IsExplicitNull());
   EXPECT_TRUE(CZQValueStruct(flagged).IsExplicitNull());
+
+  // Selection names: a copy and an assigned value show the original's
+  // names; names set on any of them later leave the others' as they were,
+  // also once the original is gone.
+  ZQNameType colours[] = {"red", "green"}, shapes[] = {"round", "square"};
+  CZQNameList colourList, shapeList;
+  colourList.Assign(ZQNameList{2, colours});
+  shapeList.Assign(ZQNameList{2, shapes});
+  auto original = std::make_unique<CZQValueStruct>();
+  original->SetEnumNames(colourList);
+  original->SetEnum(1);
+  CZQValueStruct copied(*original), assignedNames;
+  assignedNames = *original;
+  copied.SetEnumNames(shapeList);
+  original->SetEnumNames(original->GetEnumNames());
+  CGNString shown;
+  original->GetDisplayText(shown);
+  EXPECT_STREQ(shown, "green");
+  copied.GetDisplayText(shown);
+  EXPECT_STREQ(shown, "square");
+  original.reset();
+  assignedNames.GetDisplayText(shown);
+  EXPECT_STREQ(shown, "green");
+  for (int i : {0, 1, 0}) {
+    SCOPED_TRACE(i);
+    assignedNames.SetEnum(uint32_t(i));
+    assignedNames.GetDisplayText(shown);
+    EXPECT_STREQ(shown, colours[i]);
+  }
 
   // A null holds no text: what the value held before is gone.
   CZQValueStruct text;
