@@ -45,6 +45,15 @@ bool MenuShown(road::Road& alert)
   return alert.WaitFor([&] { return road::FindTopWindow(alert.ProcessId(), "#32768", nullptr) != nullptr; });
 }
 
+// Brings the summary forward and waits until it holds the activation: the
+// program takes it some time after the call, and keys sent before go to the
+// window that had it (the tray window after a dialog closed).
+void Forward(road::Road& alert, HWND summary)
+{
+  SetForegroundWindow(summary);
+  alert.WaitFor([&] { return GetForegroundWindow() == summary; });
+}
+
 // Opens the tray menu as a right click on the icon does (what the shell
 // sends the window); false when it did not show.
 bool OpenTrayMenu(road::Road& alert, HWND summary)
@@ -113,7 +122,7 @@ TEST(AlertMenuRoad, EveryTrayAndSummaryCommandIsReachedByItsAccessKeys)
   };
   for (const auto& c : kPopups) {
     SCOPED_TRACE(std::string("Alt+") + c.popup);
-    SetForegroundWindow(summary);
+    Forward(alert, summary);
     alert.Key(WORD(c.popup), VK_MENU);
     ASSERT_TRUE(MenuShown(alert)) << alert.ShownText();
     EXPECT_EQ(c.items, Captions(IDR_ALERT_MAINMENU, c.index));
@@ -129,7 +138,7 @@ TEST(AlertMenuRoad, EveryTrayAndSummaryCommandIsReachedByItsAccessKeys)
   } kSummaryDialogs[] = {{'T', 'O', "Zorvic Alert - Options"}, {'H', 'A', "About*"}};
   for (const auto& c : kSummaryDialogs) {
     SCOPED_TRACE(std::string("Alt+") + c.popup + ", " + c.item);
-    SetForegroundWindow(summary);
+    Forward(alert, summary);
     alert.Key(WORD(c.popup), VK_MENU);
     ASSERT_TRUE(MenuShown(alert));
     alert.Key(WORD(c.item));
@@ -138,12 +147,12 @@ TEST(AlertMenuRoad, EveryTrayAndSummaryCommandIsReachedByItsAccessKeys)
     EXPECT_TRUE(Dismiss(alert, dialog));
   }
   const int counted = alert.ServerLog().Count("115 form ");
-  SetForegroundWindow(summary);
+  Forward(alert, summary);
   alert.Key('F', VK_MENU);
   ASSERT_TRUE(MenuShown(alert));
   alert.Key('R');
   EXPECT_TRUE(alert.WaitForLog("115 form ", counted + 1)) << alert.ServerLog().Text();
-  SetForegroundWindow(summary);
+  Forward(alert, summary);
   alert.Key('F', VK_MENU);
   ASSERT_TRUE(MenuShown(alert));
   alert.Key('C');
