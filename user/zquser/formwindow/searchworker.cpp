@@ -215,6 +215,7 @@ void CWorkerThread::OnRunSearch(WPARAM, LPARAM)
     Discard(apiStatus);
     bOk = rc < ZQRETURN_ERROR;
     CopyLastCount(request.pMainSession);
+    ClosePrivateSession();
     while (status.RemoveMessage(kMessageSessionEnded)) {
     }
   } else if (bListOnly) {
@@ -247,8 +248,5 @@ void CWorkerThread::OnRunSearch(WPARAM, LPARAM)
       SetEvent(m_hDone);
   }
   LeaveCriticalSection(&m_lock);
-  // The logout waits for the server: the starter shows the rows meanwhile.
-  if (bPrivate && bStarted)
-    ClosePrivateSession();
   rows.Free();
 }
