@@ -111,7 +111,8 @@ private:
   std::string m_accessText;  // the access-control record: empty here
   CAppAdapter* m_pOwner = nullptr;
   bool m_bNamedLocking = false;
-  // Held system-wide locks by mutex name, with their hold counts.
+  // System-wide locks by mutex name, with their hold counts; a handle
+  // stays open at count 0 until locking goes off.
   std::map<std::string, std::pair<void*, int>> m_held;
   long m_minAge = 172800;
   long m_maxAge = 432000;

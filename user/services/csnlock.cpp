@@ -76,8 +76,7 @@ void CCSFactory::NamedLock(const CZQNameType& name, bool bLock)
   CGNLclSt::Instance()->UnsetLocalVariable("curr_named_pool");
   CGNLclSt::Instance()->UnsetLocalVariable("curr_named_lock");
   ReleaseMutex(it->second.first);
-  if (--it->second.second == 0) {
-    CloseHandle(it->second.first);
-    m_held.erase(it);
-  }
+  // The handle stays open until locking goes off: opening the named mutex
+  // again at every look-up costs two more system calls than the hold.
+  --it->second.second;
 }

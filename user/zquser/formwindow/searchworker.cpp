@@ -125,6 +125,15 @@ bool CWorkerThread::OpenPrivateSession(CZQServer& server, CZQSession* pMainSessi
     ZQSetSessionConfiguration(&m_control, kConfigOverrideOtherLogin, &one, &status);
   }
   FreeZQValueStruct(&value, FALSE);
+  // The program's session has named this machine already: the private
+  // session would look its name up again at its login, which costs more
+  // than the list call itself under some resolvers.
+  ZQValueStruct address{};
+  if (ZQGetSessionConfiguration(const_cast<ZQControlStruct*>(&own), ZQSESSION_CLIENT_ADDRESS, &address, &status) <
+          ZQRETURN_ERROR &&
+      address.dataType == ZQDATA_TYPE_CHAR && address.u.charVal && *address.u.charVal)
+    ZQSetSessionConfiguration(&m_control, ZQSESSION_CLIENT_ADDRESS, &address, &status);
+  FreeZQValueStruct(&address, FALSE);
   const ZQValueStruct clientType = Integer(kClientTypeSearchWorker);
   ZQSetSessionConfiguration(&m_control, kConfigClientType, &clientType, &status);
   const int nPort = server.GetTcpPort() ? server.GetTcpPort() : server.GetPort();
