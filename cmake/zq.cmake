@@ -10,6 +10,9 @@ add_compile_definitions(_WIN32_WINNT=0x0601 WINVER=0x0601 NOMINMAX _CRT_SECURE_N
 add_compile_options(-Wall -Wextra -Wno-unknown-pragmas -Wno-cast-function-type)
 # Static runtime: the programs and DLLs need only Windows' own DLLs.
 add_link_options(-static -static-libgcc -static-libstdc++)
+# Sections start on a page in the file as in memory, so that the loader maps
+# an image from its file instead of reading it into fresh memory.
+add_link_options(-Wl,--file-alignment=4096,--section-alignment=4096)
 include(${CMAKE_CURRENT_LIST_DIR}/unity.cmake)
 # windres computes no dependencies of a resource script: its preprocessor
 # writes them, so that every target that compiles a script (a library's
@@ -36,6 +39,28 @@ if(ZQ_OPENSSL_ROOT)
     INTERFACE_INCLUDE_DIRECTORIES ${ZQ_OPENSSL_ROOT}/include
     INTERFACE_LINK_LIBRARIES "ws2_32;crypt32;user32;advapi32;bcrypt")
 endif()
+
+# System DLLs that a program's start does not need, loaded on the first call
+# of one of their functions instead (Wine takes from 2 to 30 ms to load
+# each). Each name stands for its delay-load import library wherever a
+# target links it; a call whose DLL or function is missing fails
+# (platform/delayload). tools/check-images.py checks that no deliverable
+# imports one of them at its start.
+set(zq_delayed_dlls comdlg32.dll crypt32.dll mpr.dll odbccp32.dll winspool.drv)
+foreach(dll IN LISTS zq_delayed_dlls)
+  get_filename_component(name ${dll} NAME_WE)
+  find_library(zq_import_${name} ${name} REQUIRED NO_CACHE)
+  set(lib ${CMAKE_BINARY_DIR}/delayload/lib${name}.a)
+  add_custom_command(OUTPUT ${lib}
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/delaylib.py ${ZQ_MINGW}-nm ${ZQ_MINGW}-dlltool
+            ${zq_import_${name}} ${dll} ${CMAKE_BINARY_DIR}/delayload/${name}.def ${lib}
+    DEPENDS ${zq_import_${name}} ${CMAKE_SOURCE_DIR}/tools/delaylib.py)
+  add_custom_target(zq_delaylib_${name} DEPENDS ${lib})
+  add_library(${name} INTERFACE)
+  target_link_libraries(${name} INTERFACE ${lib} zq_delayload)
+  add_dependencies(${name} zq_delaylib_${name})
+endforeach()
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/delayload)
 
 # GoogleTest, built for the target.
 set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
