@@ -293,10 +293,11 @@ int CLoginCommand::SpawnLoginThreads() {
     ++processed;
     UpdateStatusConnections(connected, n, &m_statusLists[j]);
   }
-  SignalAndWaitForStatusDlg(WM_STATUS_DONE, 0, 0);
   WaitForAllLoginThreads(thread, processed);
   if (!cancelled) ProcessErrorMessages(n, connected);
-  return !cancelled && connected > 0 ? 1 : 0;
+  const int result = !cancelled && connected > 0 ? 1 : 0;
+  CloseStatusWindow(!result || m_errorDlg.HasEntries());
+  return result;
 }
 
 int CLoginCommand::ManageLoginThreads(CLoginThread* thread, int* cancelled, int* accessViolation) {
@@ -364,20 +365,25 @@ void CLoginCommand::SignalAndWaitForStatusDlg(UINT message, WPARAM wp, LPARAM lp
     m_pStatusThread->PostThreadMessage(message, wp, lp);
     return;
   }
-  // The end of the status thread is waited for: it enables and raises the
-  // parent window as it ends, which would put the parent over the error
-  // box shown next.
-  HANDLE ended = nullptr;
-  if (message == WM_STATUS_DONE && m_pStatusThread->m_hThread)
-    DuplicateHandle(GetCurrentProcess(), m_pStatusThread->m_hThread, GetCurrentProcess(), &ended, SYNCHRONIZE, FALSE,
-                    0);
   ResetEvent(m_hStatusGUIEvent);
   bool posted = m_pStatusThread->PostThreadMessage(message, wp, lp);
   while (WaitForSingleObject(m_hStatusGUIEvent, 5) == WAIT_TIMEOUT) {
     if (!posted) posted = m_pStatusThread->PostThreadMessage(message, wp, lp);
     zwutl::PumpWaitingMessages();
   }
-  if (message != WM_STATUS_DONE) return;
+}
+
+void CLoginCommand::CloseStatusWindow(bool awaitEnd) {
+  if (m_bNoStatusWindow || !m_pStatusThread) return;
+  // The end is waited for only when a box or the Login dialog comes next:
+  // the thread enables and raises the parent window as it ends, which
+  // would put the parent over it. After a clean login the window goes by
+  // itself while the host shows the login.
+  HANDLE ended = nullptr;
+  if (awaitEnd && m_pStatusThread->m_hThread)
+    DuplicateHandle(GetCurrentProcess(), m_pStatusThread->m_hThread, GetCurrentProcess(), &ended, SYNCHRONIZE, FALSE,
+                    0);
+  SignalAndWaitForStatusDlg(WM_STATUS_DONE, 0, 0);
   m_pStatusThread = nullptr;  // it deletes itself
   if (ended) {
     WaitPumping(ended, 5);
@@ -387,12 +393,15 @@ void CLoginCommand::SignalAndWaitForStatusDlg(UINT message, WPARAM wp, LPARAM lp
 
 void CLoginCommand::WaitForAllLoginThreads(CLoginThread*, int count) {
   CWaitCursor wait;
-  for (int pass = 1;; ++pass) {
-    if (pass > 50) Sleep(500);
+  for (;;) {
     WaitPumping(m_hLoginCloseSemaphore, 10);
     int closed = m_nCloseCounter;
     ReleaseSemaphore(m_hLoginCloseSemaphore, 1, nullptr);
     if (closed >= count) return;
+    // A thread counts itself as it handles its end message, moments after
+    // it was posted: short steps, not a long sleep the login would wait out.
+    Sleep(5);
+    zwutl::PumpWaitingMessages();
   }
 }
 

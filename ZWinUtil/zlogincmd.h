@@ -45,6 +45,8 @@ class ZWUTL_API CLoginCommand {
   int ManageLoginThreads(CLoginThread* thread, int* cancelled, int* accessViolation);
   unsigned long WaitForLoginThreadEvent();
   void SignalAndWaitForStatusDlg(UINT message, WPARAM wp, LPARAM lp);
+  // Ends the status window; waits for its thread's end when `awaitEnd`.
+  void CloseStatusWindow(bool awaitEnd);
   void WaitForAllLoginThreads(CLoginThread* thread, int count);
   void UpdateStatusConnections(int connected, int total, CZQStatusList* list);
   void ProcessErrorMessages(int total, int connected);

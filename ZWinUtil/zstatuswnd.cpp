@@ -84,12 +84,14 @@ BEGIN_MESSAGE_MAP(CLoginStatusThread, CWinThread)
 END_MESSAGE_MAP()
 
 CLoginStatusThread::CLoginStatusThread(CLoginOwner* owner, CWnd* parent)
-    : m_pDialog(new CLoginStatusDlg(owner, nullptr)), m_pParent(parent) {}
+    : m_pDialog(new CLoginStatusDlg(owner, nullptr)), m_hParent(parent ? parent->m_hWnd : nullptr) {}
 
 CLoginStatusThread::~CLoginStatusThread() {
-  if (m_pParent && m_pParent->m_hWnd) {
-    m_pParent->EnableWindow(TRUE);
-    ::BringWindowToTop(m_pParent->m_hWnd);
+  // By its handle: after a clean login the command does not wait for this
+  // end, and the parent may be gone by now.
+  if (m_hParent && IsWindow(m_hParent)) {
+    ::EnableWindow(m_hParent, TRUE);
+    ::BringWindowToTop(m_hParent);
   }
   if (m_pDialog->m_hWnd) m_pDialog->DestroyWindow();
   delete m_pDialog;

@@ -57,6 +57,6 @@ class ZWUTL_API CLoginStatusThread : public CWinThread {
   CString* m_pStatusText = nullptr;
   CString m_countsFormat;
   int m_bClosing = 0;
-  CWnd* m_pParent;
+  HWND m_hParent;
   DECLARE_MESSAGE_MAP()
 };

@@ -115,6 +115,23 @@ TEST_F(LoginTest, TheServersOfTheListInOrder) {
   EXPECT_TRUE(app_.boxes.empty());
 }
 
+// A slow clean login shows the status window while it lasts; the command
+// does not wait for the window's end, which follows by itself without a
+// pump of the host's.
+TEST_F(LoginTest, TheStatusWindowShowsWhileTheLoginLastsAndGoesAfter) {
+  TestServer a;
+  StartServer(a, "");
+  WriteServerFile(Line("localhost", a.port()));
+  host_.slowness = 1500;
+  HWND status = nullptr;
+  EXPECT_EQ(1, Run({LoginAs("pw"), PressOK(), {"Login Status", [&](HWND w) { status = w; }}}));
+  ASSERT_NE(nullptr, status);
+  const DWORD start = GetTickCount();
+  while (IsWindow(status) && GetTickCount() - start < 5000) Sleep(10);
+  EXPECT_FALSE(IsWindow(status));
+  EXPECT_EQ((std::vector<std::string>{"finish 1 0"}), host_.Lines("finish"));
+}
+
 TEST_F(LoginTest, AWrongPasswordAndAnUnreachableServerAreReportedTogether) {
   TestServer a;
   StartServer(a, "password joe right\n");

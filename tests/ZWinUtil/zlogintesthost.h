@@ -102,6 +102,7 @@ class TestHost : public CLoginOwner {
   MemoryPrefSet* prefs = nullptr;  // what the preference server's thread hands over
   int signalsPerThread = 0;
   bool instant = false;  // threads signal and complete without a server
+  DWORD slowness = 0;     // milliseconds a thread takes after its server answered
 };
 
 class HostThread : public CLoginThread {
@@ -135,6 +136,7 @@ class HostThread : public CLoginThread {
     ReleaseSemaphore(token, 1, nullptr);
     CloseHandle(token);
     CloseHandle(signal);
+    Sleep(host_->slowness);
     // An abandoned login leaves the command's lists alone.
     if (!cancelled_) {
       status_->Assign(status);
