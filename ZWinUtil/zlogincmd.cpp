@@ -383,8 +383,12 @@ void CLoginCommand::CloseStatusWindow(bool awaitEnd) {
   if (awaitEnd && m_pStatusThread->m_hThread)
     DuplicateHandle(GetCurrentProcess(), m_pStatusThread->m_hThread, GetCurrentProcess(), &ended, SYNCHRONIZE, FALSE,
                     0);
-  SignalAndWaitForStatusDlg(WM_STATUS_DONE, 0, 0);
+  // Without the wait the parent is raised here, and the thread is told to
+  // leave it: enabled by a late end, it would take input under a box the
+  // host opens next.
+  SignalAndWaitForStatusDlg(WM_STATUS_DONE, awaitEnd ? 0 : 1, 0);
   m_pStatusThread = nullptr;  // it deletes itself
+  if (!awaitEnd && m_pParent && m_pParent->m_hWnd) ::BringWindowToTop(m_pParent->m_hWnd);
   if (ended) {
     WaitPumping(ended, 5);
     CloseHandle(ended);

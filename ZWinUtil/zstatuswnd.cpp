@@ -87,8 +87,8 @@ CLoginStatusThread::CLoginStatusThread(CLoginOwner* owner, CWnd* parent)
     : m_pDialog(new CLoginStatusDlg(owner, nullptr)), m_hParent(parent ? parent->m_hWnd : nullptr) {}
 
 CLoginStatusThread::~CLoginStatusThread() {
-  // By its handle: after a clean login the command does not wait for this
-  // end, and the parent may be gone by now.
+  // Unless the command took the parent back (a clean login, whose end it
+  // does not wait for).
   if (m_hParent && IsWindow(m_hParent)) {
     ::EnableWindow(m_hParent, TRUE);
     ::BringWindowToTop(m_hParent);
@@ -115,8 +115,9 @@ BOOL CLoginStatusThread::InitInstance() {
 
 void CLoginStatusThread::Acknowledge() { SetNamedEvent("StatusGUIEvent"); }
 
-void CLoginStatusThread::OnDone(WPARAM, LPARAM) {
+void CLoginStatusThread::OnDone(WPARAM leaveParent, LPARAM) {
   m_bClosing = 1;
+  if (leaveParent) m_hParent = nullptr;
   PostQuitMessage(0);
   Acknowledge();
 }

@@ -47,7 +47,7 @@ class ZWUTL_API CLoginStatusThread : public CWinThread {
   void SetStatusText(CString* text) { m_pStatusText = text; }
 
  protected:
-  void OnDone(WPARAM wp, LPARAM lp);
+  void OnDone(WPARAM leaveParent, LPARAM lp);
   void OnServer(WPARAM wp, LPARAM lp);
   void OnStart(WPARAM wp, LPARAM lp);
   void OnCounts(WPARAM wp, LPARAM lp);

@@ -77,12 +77,12 @@ class LoginTest : public ::testing::Test {
 
   // Runs BeginCommand with the driver's steps; every step must have run.
   int Run(std::vector<Step> steps, int autoLogin = 0, int usePrefList = 1, int noStatus = 0,
-          CString password = "") {
+          CString password = "", CWnd* parent = nullptr) {
     g_steps = &steps;
     g_next = 0;
     UINT_PTR timer = SetTimer(nullptr, 0, 40, Tick);
     CString user = autoLogin ? "joe" : "";
-    CLoginCommand command(&host_, user, password, usePrefList, autoLogin, nullptr, noStatus);
+    CLoginCommand command(&host_, user, password, usePrefList, autoLogin, parent, noStatus);
     int result = command.BeginCommand();
     KillTimer(nullptr, timer);
     EXPECT_EQ(steps.size(), g_next) << "steps left undone";
@@ -130,6 +130,29 @@ TEST_F(LoginTest, TheStatusWindowShowsWhileTheLoginLastsAndGoesAfter) {
   while (IsWindow(status) && GetTickCount() - start < 5000) Sleep(10);
   EXPECT_FALSE(IsWindow(status));
   EXPECT_EQ((std::vector<std::string>{"finish 1 0"}), host_.Lines("finish"));
+}
+
+// The status window ends after a clean login returns: it must leave the
+// parent to the host, which may have disabled it for a box of its own.
+TEST_F(LoginTest, AfterACleanLoginTheStatusWindowLeavesTheParentToTheHost) {
+  TestServer a;
+  StartServer(a, "");
+  WriteServerFile(Line("localhost", a.port()));
+  host_.slowness = 500;
+  CWnd parent;
+  parent.Attach(CreateWindowA("STATIC", "host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr,
+                              nullptr, nullptr));
+  HWND status = nullptr;
+  EXPECT_EQ(1, Run({LoginAs("pw"), PressOK(), {"Login Status", [&](HWND w) { status = w; }}}, 0, 1, 0, "", &parent));
+  EXPECT_TRUE(IsWindowEnabled(parent.m_hWnd));
+  EnableWindow(parent.m_hWnd, FALSE);
+  const DWORD start = GetTickCount();
+  while (status && IsWindow(status) && GetTickCount() - start < 5000) Sleep(10);
+  EXPECT_FALSE(status && IsWindow(status));
+  Sleep(100);
+  EXPECT_FALSE(IsWindowEnabled(parent.m_hWnd));
+  DestroyWindow(parent.m_hWnd);
+  parent.Attach(nullptr);
 }
 
 TEST_F(LoginTest, AWrongPasswordAndAnUnreachableServerAreReportedTogether) {
