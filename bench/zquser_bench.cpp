@@ -101,12 +101,15 @@ void Unsettled(road::Road& r, const std::function<void()>& input)
   r.settleAfterInput = true;
 }
 
-// The window's thread has handled what was queued before and has nothing
-// left to paint in the window.
+// The window's thread has handled what was queued before and the window
+// shows with nothing left to paint in it. A hidden window (the results view
+// hides its list while the list is empty and shows it when it next paints)
+// has nothing to paint either, yet nothing of it is on the screen.
 bool Painted(HWND window)
 {
   DWORD_PTR answer = 0;
-  return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &answer) && !GetUpdateRect(window, nullptr, FALSE);
+  return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &answer) && IsWindowVisible(window) &&
+         !GetUpdateRect(window, nullptr, FALSE);
 }
 
 // The forms: Tickets of the roads' fixture grown to 10,000 requests, and

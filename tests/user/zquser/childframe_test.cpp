@@ -589,7 +589,9 @@ TEST_F(ChildFrameTest, AHeldPromptBarIgnoresVisible)
 
 // A search's results (hints 258 and 264, or WM_USER+200) bring the results
 // pane back, or with "SplitResultsView" the results alone; without results
-// nothing moves; outside search mode the advanced search bar goes.
+// nothing moves; outside search mode the advanced search bar goes. The panes
+// are held from the screen while they move: they show again after, waiting
+// for their paint.
 TEST_F(ChildFrameTest, ResultsArrangeThePanes)
 {
   static const struct {
@@ -622,6 +624,9 @@ TEST_F(ChildFrameTest, ResultsArrangeThePanes)
     EXPECT_EQ(c.resultsShown, pFrame->IsPaneVisible(CUserChildFrame::kResultsPane));
     EXPECT_EQ(c.detailsShown, pFrame->IsPaneVisible(CUserChildFrame::kDetailsPane));
     EXPECT_EQ(c.queryBar, pFrame->IsQueryBarVisible());
+    EXPECT_TRUE(pFrame->GetSplitter()->IsWindowVisible());
+    if (c.resultsShown)
+      EXPECT_TRUE(::GetUpdateRect(pFrame->GetResultsView()->m_hWnd, nullptr, FALSE));
     pFrame->DestroyWindow();
   }
   Prefs().SplitResultsView = "0";

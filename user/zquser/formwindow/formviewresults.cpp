@@ -29,12 +29,22 @@ void CMDIFormView::ArrangePanesForResults()
   // A refresh keeps the panes as the user left them.
   if (m_bRefreshing)
     return;
+  // Held from the screen while they move, the panes paint once when they
+  // show: else each resize paints the moved windows' frames and backgrounds
+  // at once, the list's three times as its scroll bars come with its rows.
+  HWND hSplitter = pFrame->GetSplitter() ? pFrame->GetSplitter()->m_hWnd : nullptr;
+  if (hSplitter)
+    ::SendMessage(hSplitter, WM_SETREDRAW, FALSE, 0);
   CUserPreferences* pPrefs = GetPreferences();
   // "Results only": the list takes the window; else both panes show.
   if (pPrefs && CGNString(pPrefs->SplitResultsView) == "1")
     pFrame->SetPaneState(CUserChildFrame::kDetailsPane, CUserChildFrame::kHide);
   else
     pFrame->ResetPanes();
+  if (hSplitter && ::IsWindow(hSplitter)) {
+    ::SendMessage(hSplitter, WM_SETREDRAW, TRUE, 0);
+    ::RedrawWindow(hSplitter, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+  }
 }
 
 LRESULT CMDIFormView::OnArrangePanes(WPARAM, LPARAM)
