@@ -88,7 +88,10 @@ BOOL CUserApp::InitInstance()
   if (!AfxOleInit())
     return FailStartup(program, IDS_MSG_OLE_FAILED);
   // COM waits for the class object of a program it started: it goes first.
-  StartComServer(m_bAutomation);
+  // A program the user started hands it over once its window shows, so
+  // the user does not wait for it.
+  if (m_bAutomation)
+    StartComServer(true);
   if (!StartDdeMacroServer())
     return FailStartup(program, IDS_MSG_DDE_SERVER_FAILED);
   const ComRegistrationSwitch registration = ParseComRegistrationSwitch(m_strCmdLine);
@@ -137,6 +140,7 @@ BOOL CUserApp::InitInstance()
   if (!m_bAutomation) {
     pFrame->ShowWindow(m_nCmdShow);
     pFrame->UpdateWindow();
+    StartComServer(false);
     Login(true);
     program.RestoreWindows();
     if (!command.m_strFileName.IsEmpty())
