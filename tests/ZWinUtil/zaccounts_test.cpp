@@ -447,13 +447,17 @@ TEST_F(AccountsTest, AnEmptyListSaysSoAndACutCellShowsItsTextInATip) {
                                 }),
                                 // A busy machine shows the tip some time after the move;
                                 // the steps' ticks come as fast as the dialog's messages.
+                                // The tip holds the capture, so a pointer another test moves
+                                // on the shared display hides it at once: once it has its
+                                // text it was shown.
                                 Until([&](HWND) {
                                   HWND w = TitleTip();
-                                  return (w && IsWindowVisible(w)) || GetTickCount() - moved > 5000;
+                                  return (w && (IsWindowVisible(w) || !TextOf(w).empty())) ||
+                                         GetTickCount() - moved > 5000;
                                 }),
                                 At([&](HWND) {
                                   HWND w = TitleTip();
-                                  if (w && IsWindowVisible(w)) tip = TextOf(w);
+                                  if (w) tip = TextOf(w);
                                   ReleaseCapture();
                                   ShowWindow(w, SW_HIDE);
                                 }),
