@@ -247,15 +247,17 @@ TEST_F(OdbcSetupTest, RenameInTheDialog) {
                                return TRUE;
                              },
                              LPARAM(&box));
-                         DWORD from = 0, to = 0;
-                         SendDlgItemMessageA(d, kIdDsnName, EM_GETSEL, WPARAM(&from), LPARAM(&to));
-                         EXPECT_EQ(from, 3u);
-                         EXPECT_EQ(to, 4u);
                          PostMessageA(message, WM_COMMAND, IDOK, 0);
                          return true;
                        },
                        [&](HWND d) {
                          if (FindWindowA(nullptr, "Setup")) return false;
+                         // Back in the dialog, the character at fault is selected.
+                         DWORD from = 0, to = 0;
+                         SendDlgItemMessageA(d, kIdDsnName, EM_GETSEL, WPARAM(&from), LPARAM(&to));
+                         EXPECT_EQ(from, 3u);
+                         EXPECT_EQ(to, 4u);
+                         EXPECT_EQ(GetFocus(), GetDlgItem(d, kIdDsnName));
                          DialogSteps::Type(d, kIdDsnName, "New");
                          DialogSteps::Click(d, IDOK);
                          return true;

@@ -162,6 +162,9 @@ TEST(SharedProfileRoad, TwoProgramsOnOneProfileKeepEachOthersChanges)
   EXPECT_TRUE(first.Exit());
   const std::string afterFirst = road::FileBytes(recent);
   EXPECT_NE(afterFirst.find("Toner"), std::string::npos) << afterFirst;
+  // With the first gone, nothing is active on the display until a person
+  // clicks the second.
+  toFront(second, secondMain, -200);
   EXPECT_TRUE(second.Exit());
   const std::string both = road::FileBytes(recent);
   const size_t paper = both.find("Paper"), toner = both.find("Toner");
