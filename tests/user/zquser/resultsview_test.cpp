@@ -4,8 +4,9 @@
 // a header drag that moves a column and stores the order, the empty list,
 // the banner and its timer, Delete's question and the repeated search after
 // it, the "On Un-Display" links that may hold the selection, group lists
-// by name, the context and header menus, and the rows coloured by the
-// view's value map.
+// by name, the context and header menus, the rows coloured by the view's
+// value map, and the user's own search that shows its list before the
+// first request loads.
 #include <winsock2.h>
 #include <windows.h>
 
@@ -515,6 +516,90 @@ TEST_F(ResultsViewTest, ANewSearchShowsTheDocumentsColumnsWhateverTheListHeld)
       EXPECT_EQ(i, order[i]);
     EXPECT_EQ(50, List().GetItemCount());
   }
+}
+
+// The list's paints, each with the requests the document had loaded by
+// then (update hint 257 seen by the hint view).
+class ListPaints {
+public:
+  ListPaints(HWND list, const HintView& hints) : m_list(list)
+  {
+    s_hints = &hints;
+    s_loadsAtPaint.clear();
+    s_proc = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(list, GWLP_WNDPROC, LONG_PTR(&Record)));
+  }
+  ~ListPaints() { SetWindowLongPtrA(m_list, GWLP_WNDPROC, LONG_PTR(s_proc)); }
+  const std::vector<int>& LoadsAtPaint() const { return s_loadsAtPaint; }
+  static int Loads(const HintView& hints)
+  {
+    return int(std::count_if(hints.hints.begin(), hints.hints.end(),
+                             [](const auto& h) { return h.first == CMDIFormDoc::kHintLoaded; }));
+  }
+
+private:
+  static LRESULT CALLBACK Record(HWND h, UINT msg, WPARAM wp, LPARAM lp)
+  {
+    if (msg == WM_PAINT)
+      s_loadsAtPaint.push_back(Loads(*s_hints));
+    return CallWindowProcA(s_proc, h, msg, wp, lp);
+  }
+  HWND m_list;
+  static inline const HintView* s_hints = nullptr;
+  static inline std::vector<int> s_loadsAtPaint;
+  static inline WNDPROC s_proc = nullptr;
+};
+
+// The user's own search shows its list before the form view loads the
+// first request: the list holds the rows, the selection and the focus row
+// at once, the load runs after the list's one paint and paints nothing of
+// the list again. A row chosen meanwhile is loaded instead, and results
+// emptied meanwhile load nothing.
+TEST_F(ResultsViewTest, TheUsersSearchShowsItsListBeforeTheFirstRequest)
+{
+  static const struct {
+    const char* name;
+    int autoSelect;            // property 5003
+    int chosenRow;             // a row the user picks before the paint (-1 none)
+    bool emptied;              // the results are emptied before the paint
+    int shown;                 // the document's shown index before the load
+    std::vector<int> paints;   // the loads done at each paint of the list
+    int loads;
+  } kCases[] = {
+      {"the first row", 0, -1, false, 0, {0}, 1},
+      {"every row", 1, -1, false, -2, {0}, 1},
+      {"a row chosen before the paint", 0, 4, false, 4, {1}, 1},
+      {"emptied before the paint", 0, -1, true, -1, {}, 0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ViewProps().SetPropUnsigned(ZQProp::kResultsAutoSelect, uint32_t(c.autoSelect));
+    UpdateWindow(top_.m_hWnd);
+    ctltest::Pump(50);
+    hints_.hints.clear();
+    view_->SetPaintListFirst(true);
+    ASSERT_TRUE(DocSearch());
+    view_->SetPaintListFirst(false);
+    EXPECT_EQ(0, ListPaints::Loads(hints_));
+    ASSERT_EQ(50, List().GetItemCount());
+    EXPECT_EQ(0, view_->GetFocusEntry());
+    if (c.chosenRow >= 0)
+      view_->SelectOnlyRow(c.chosenRow);
+    if (c.emptied)
+      view_->ClearResults();
+    EXPECT_EQ(c.shown, doc_->GetShownIndex());
+    ListPaints paints(List().m_hWnd, hints_);
+    ctltest::Pump(500);
+    EXPECT_EQ(c.loads, ListPaints::Loads(hints_));
+    if (!c.emptied) {
+      EXPECT_EQ(c.paints, paints.LoadsAtPaint());
+      EXPECT_FALSE(GetUpdateRect(List().m_hWnd, nullptr, FALSE));
+    }
+  }
+  // Without the hold a selection loads its request at once, as before.
+  ViewProps().SetPropUnsigned(ZQProp::kResultsAutoSelect, 0);
+  hints_.hints.clear();
+  ASSERT_TRUE(DocSearch());
+  EXPECT_EQ(1, ListPaints::Loads(hints_));
 }
 
 TEST_F(ResultsViewTest, AutomaticSelectionByProperty5003)

@@ -87,6 +87,20 @@ void CMDIFormView::RunSearch(CFieldIdTextList* pPresetPairs, const CGNString& te
   CCSMacroRecorder* pRecorder = pSession ? pSession->GetMacroRecorder() : nullptr;
   if (pRecorder && followUp == kShowForModify)
     pRecorder->RecordSearch(GetSchemaAdapter(), pairs, text, 0);
+  // The user waits for the list: the first request loads after it shows.
+  struct ListFirst {
+    CResultsView* pResults;
+    explicit ListFirst(CResultsView* p) : pResults(p)
+    {
+      if (pResults)
+        pResults->SetPaintListFirst(true);
+    }
+    ~ListFirst()
+    {
+      if (pResults)
+        pResults->SetPaintListFirst(false);
+    }
+  } listFirst(GetResultsPaneView());
   if (pDoc->Search(*pServer, form, pairs, text, nullptr, report, followUp, nullptr, nullptr, nullptr))
     NoteRecentSearch(pairs, text);
 }

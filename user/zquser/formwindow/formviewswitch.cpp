@@ -152,8 +152,10 @@ void CMDIFormView::SwitchToEntryMode(int nMode, const CZQEntryIdList&, int nInde
   CMDIFormDoc* pDoc = GetDocument();
   if (!pDoc || nMode < kViewDisplay || nMode > kViewModifyAll)
     return;
-  if (CResultsView* pResults = GetResultsPaneView())
+  if (CResultsView* pResults = GetResultsPaneView()) {
     pResults->ClearIgnoreFocus();
+    pResults->DropWaitingDetails();
+  }
   CStepCursor cursor;
   const int nPrevious = m_nMode;
   const bool bSame = (nMode == kViewDisplay || nMode == kViewModify) && nMode == m_nMode;
@@ -219,6 +221,8 @@ void CMDIFormView::EnterRequestMode(int nMode)
   CMDIFormDoc* pDoc = GetDocument();
   if (!pDoc || nMode < kViewDisplay || nMode > kViewModifyAll)
     return;
+  if (CResultsView* pResults = GetResultsPaneView())
+    pResults->DropWaitingDetails();
   m_bNoRequest = 0;
   EnterMode(nMode);
   pDoc->SetFormTitle(this, pDoc->GetFormName());
@@ -249,8 +253,10 @@ void CMDIFormView::NewRequestOrSearch(int nMode, int bClear)
   CMDIFormDoc* pDoc = GetDocument();
   if (!pDoc || (nMode != kViewSubmit && nMode != kViewSearch))
     return;
-  if (CResultsView* pResults = GetResultsPaneView())
+  if (CResultsView* pResults = GetResultsPaneView()) {
     pResults->ClearIgnoreFocus();
+    pResults->DropWaitingDetails();
+  }
   CUserPreferences* pPrefs = GetPreferences();
   auto* pFrame = m_hWnd ? dynamic_cast<CUserChildFrame*>(GetParentFrame()) : nullptr;
   CStepCursor cursor;

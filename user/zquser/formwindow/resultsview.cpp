@@ -225,6 +225,7 @@ void CResultsView::ClearResults()
     pDoc->SetSelectedIds(CZQEntryIdList());
     pDoc->SetShownIndex(-1);
   }
+  DropWaitingDetails();
   m_bRestorePending = 0;
   m_nClickedItem = -1;
   m_savedSelection.Free();
@@ -443,6 +444,14 @@ LRESULT CResultsView::PaneWindowProc(UINT msg, WPARAM wp, LPARAM lp)
     if (m_wndList.m_hWnd)
       m_wndList.SetWindowPos(nullptr, 0, 0, LOWORD(lp), HIWORD(lp), SWP_NOZORDER | SWP_NOACTIVATE);
     UpdateBannerTexts(2);
+    break;
+  case WM_TIMER:
+    if (wp == kDetailsTimer) {
+      KillTimer(kDetailsTimer);
+      if (m_bDetailsWaiting)
+        LoadDetails();
+      return 0;
+    }
     break;
   case WM_MEASUREITEM:
     if (wp == IDC_RESULTS_LIST) {

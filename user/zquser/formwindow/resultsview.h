@@ -73,6 +73,13 @@ public:
 
   // Selection and the form view.
   void LoadDetails();
+  // Around the user's own search: the list shows its rows before the form
+  // view loads the first of them, which takes a server call and a paint of
+  // the whole form. Meanwhile a details load sets the selection and the
+  // focus row alone; the form view's part runs once the list has painted.
+  void SetPaintListFirst(bool bOn);
+  // A details load still waiting goes: the form view moved on.
+  void DropWaitingDetails();
   void SelectEntry(int nEntry);
   int NextEntryIndex(int nEntry);
   int PreviousEntryIndex(int nEntry);
@@ -217,6 +224,7 @@ public:
 
   // Update hints the view acts on.
   enum { kHintColumnMoved = 259, kHintSearchFailed = 263, kHintModifyAll = 264 };
+  enum { kDetailsTimer = 1 };
 
 protected:
   void DoDataExchange(CDataExchange* dx) override;
@@ -229,6 +237,9 @@ protected:
 
 private:
   LRESULT PaneWindowProc(UINT msg, WPARAM wp, LPARAM lp);
+  // A timer is the queue's last message, after every paint: the waiting
+  // details load runs when the list is on the screen.
+  void LoadDetailsAfterPaint();
   CUserChildFrame* GetChildFrame() const;
   // Hide Results needs the details pane; the alert list has no Reset.
   void ApplyPaneMenuStates(HMENU menu);
@@ -271,6 +282,8 @@ private:
   int m_bSavedAscending = 1;
   int m_bAlertList = 0;
   int m_nChunkStart = 0;
+  int m_bHoldDetails = 0;
+  int m_bDetailsWaiting = 0;
   std::unique_ptr<uint32_t> m_pTotalMatches;
   std::unique_ptr<CResultsListPrinter> m_pPrinter;
 };

@@ -108,8 +108,13 @@ void CResultsView::LoadDetails()
   PublishSelection();
   const int nSelected = m_wndList.GetSelectedCount();
   pDoc->SetShownIndex(nSelected == 0 ? -1 : (nSelected == 1 ? nCurrent : -2));
-  if (nCurrent != -1)
+  // The focus row drawn as it is stays: a load after the list's paint
+  // would paint the list again.
+  if (nCurrent != -1 && nCurrent != m_wndList.GetFocusEntry())
     m_wndList.SetFocusEntry(nCurrent, false);
+  m_bDetailsWaiting = m_bHoldDetails;
+  if (m_bHoldDetails)
+    return;
   CMDIFormView* pView = pDoc->GetFormView();
   if (pView && !m_bSelectingEntry) {
     const bool bReload = m_bFreshResults || pDoc->IsModified() || m_bReloadRequested;
@@ -121,6 +126,26 @@ void CResultsView::LoadDetails()
     m_bReloadRequested = 0;
     UpdateFrameStatus();
   }
+}
+
+void CResultsView::SetPaintListFirst(bool bOn)
+{
+  m_bHoldDetails = bOn;
+  if (!bOn && m_bDetailsWaiting)
+    LoadDetailsAfterPaint();
+}
+
+void CResultsView::LoadDetailsAfterPaint()
+{
+  if (!m_hWnd || !SetTimer(kDetailsTimer, 0))
+    LoadDetails();
+}
+
+void CResultsView::DropWaitingDetails()
+{
+  m_bDetailsWaiting = 0;
+  if (m_hWnd)
+    KillTimer(kDetailsTimer);
 }
 
 void CResultsView::OnItemChanged(const NMLISTVIEW* change)
