@@ -305,6 +305,9 @@ UserRun UserClient(road::Road& r, const std::string& firstSorted, int* nTurn)
     // The click's effect must be one the list did not show before it.
     if (r.CellText(list, 0, 0) == firstSorted)
       Report("the list shows the sorted first row before the header click");
+    // The first request loads just after the list's paint: a person reads
+    // the list before clicking its header.
+    r.Settle(0);
     const auto t1 = Clock::now();
     Unsettled(r, [&] { r.Click(header, POINT{20, box.bottom / 2}); });
     run.sort = Until(t1, "results sorted by the first column",
