@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -145,7 +146,40 @@ TEST(OSMutex, RemoveThisThreadGivesBackEveryHold) {
 struct RWFixture : ::testing::Test {
   void SetUp() override { lock = OSRWLockCreate(); ASSERT_NE(nullptr, lock); }
   void TearDown() override { OSRWLockDestroy(lock); }
+
+  // Starts a thread that takes one read or write hold and counts itself in
+  // `in` while it holds it.
+  _osthread* HoldOnce(bool write, std::atomic<int>& in) {
+    holders.push_back({lock, write, &in});
+    return OSThreadCreate(Hold, &holders.back(), nullptr);
+  }
+
+  // A thread's one read or write hold waits until `release` has run.
+  void ExpectKeptOutUntil(bool write, const std::function<void()>& release) {
+    std::atomic<int> in{0};
+    _osthread* t = HoldOnce(write, in);
+    EXPECT_TRUE(StaysBelow(in, 1));
+    release();
+    EXPECT_TRUE(Reaches(in, 1));
+    Finish(t);
+  }
+
   _osrdwr* lock = nullptr;
+
+ private:
+  struct Holder {
+    _osrdwr* lock;
+    bool write;
+    std::atomic<int>* in;
+  };
+  static unsigned Hold(void* p) {
+    const Holder& h = *static_cast<Holder*>(p);
+    h.write ? OSRWLockWriteWait(h.lock) : OSRWLockReadWait(h.lock);
+    ++*h.in;
+    h.write ? OSRWLockWriteRelease(h.lock) : OSRWLockReadRelease(h.lock);
+    return 0;
+  }
+  std::deque<Holder> holders;  // stays where it is while its thread runs
 };
 
 // Both waiting writers get in once the last reader goes, one after the other.
@@ -167,14 +201,8 @@ TEST_F(RWFixture, TwoReadersAtOnceAndWritersWaitForBoth) {
   EXPECT_EQ(2, slots);
 
   std::atomic<int> written{0};
-  auto writer = [&]() -> unsigned {
-    OSRWLockWriteWait(lock);
-    ++written;
-    OSRWLockWriteRelease(lock);
-    return 0;
-  };
-  _osthread* w1 = Start(&writer);
-  _osthread* w2 = Start(&writer);
+  _osthread* w1 = HoldOnce(true, written);
+  _osthread* w2 = HoldOnce(true, written);
   EXPECT_TRUE(StaysBelow(written, 1));
   go = 1;
   ASSERT_TRUE(Reaches(written, 2)) << "a writer was left asleep";
@@ -192,19 +220,10 @@ TEST_F(RWFixture, AReaderWaitsWhileTheWriterHoldsAndTheWriterMayReadAgain) {
   OSRWLockReadWait(lock);
   OSRWLockReadRelease(lock);
 
-  std::atomic<int> read{0};
-  auto reader = [&]() -> unsigned {
-    OSRWLockReadWait(lock);
-    read = 1;
-    OSRWLockReadRelease(lock);
-    return 0;
-  };
-  _osthread* r = Start(&reader);
-  EXPECT_TRUE(StaysBelow(read, 1));
-  OSRWLockWriteRelease(lock);
-  EXPECT_EQ(0u, lock->writer);
-  EXPECT_TRUE(Reaches(read, 1));
-  Finish(r);
+  ExpectKeptOutUntil(false, [this] {
+    OSRWLockWriteRelease(lock);
+    EXPECT_EQ(0u, lock->writer);
+  });
 
   // With every reader gone a writer gets in at once.
   OSRWLockWriteWait(lock);
@@ -235,13 +254,7 @@ TEST_F(RWFixture, TheWriterNestsWriteAndReadHolds) {
   const unsigned long writerId = GetThreadId(static_cast<HANDLE>(w->handle));
 
   std::atomic<int> read{0};
-  auto reader = [&]() -> unsigned {
-    OSRWLockReadWait(lock);
-    read = 1;
-    OSRWLockReadRelease(lock);
-    return 0;
-  };
-  _osthread* r = Start(&reader);
+  _osthread* r = HoldOnce(false, read);
   EXPECT_TRUE(StaysBelow(read, 1));
   go = 1;
   ASSERT_TRUE(Reaches(step, 2));
@@ -273,18 +286,7 @@ TEST_F(RWFixture, AReadReleaseWithNoReaderInIsRefused) {
   EXPECT_EQ(0, lock->readers);
 
   OSRWLockReadWait(lock);
-  std::atomic<int> written{0};
-  auto writer = [&]() -> unsigned {
-    OSRWLockWriteWait(lock);
-    written = 1;
-    OSRWLockWriteRelease(lock);
-    return 0;
-  };
-  _osthread* w = Start(&writer);
-  EXPECT_TRUE(StaysBelow(written, 1));
-  OSRWLockReadRelease(lock);
-  EXPECT_TRUE(Reaches(written, 1));
-  Finish(w);
+  ExpectKeptOutUntil(true, [this] { OSRWLockReadRelease(lock); });
 }
 
 // Another thread cannot end the writer's hold: its release is refused with
@@ -296,18 +298,7 @@ TEST_F(RWFixture, AWriteReleaseByAThreadThatIsNotTheWriterIsRefused) {
   EXPECT_EQ("Error 120\n", testing::internal::GetCapturedStdout());
   EXPECT_EQ(GetCurrentThreadId(), lock->writer);
 
-  std::atomic<int> read{0};
-  auto reader = [&]() -> unsigned {
-    OSRWLockReadWait(lock);
-    read = 1;
-    OSRWLockReadRelease(lock);
-    return 0;
-  };
-  _osthread* r = Start(&reader);
-  EXPECT_TRUE(StaysBelow(read, 1));
-  OSRWLockWriteRelease(lock);
-  EXPECT_TRUE(Reaches(read, 1));
-  Finish(r);
+  ExpectKeptOutUntil(false, [this] { OSRWLockWriteRelease(lock); });
 }
 
 // Readers and several writers at once: a reader never sees a write half

@@ -169,6 +169,8 @@ bool CCSSchemaFactory::Attach(CCSSchemaDef& entry, CCSSchema* pRequester, const 
   // the system's state (two calls into the system per field).
   OSKeepAwake awake(1);
   CZQBaseFieldList* pFields = entry.GetFieldList();
+  if (pFields)
+    fields.Reserve(pFields->GetCount());
   for (int i = 0; pFields && i < pFields->GetCount(); ++i) {
     CZQBaseField* pField = pFields->GetItem(i);
     pField->SetCurrentVui(uint32_t(vui));
