@@ -1,12 +1,20 @@
-// Reader-writer locks over an entry mutex, a no-readers event and a semaphore
-// that counts the readers.
+// Reader-writer locks over a recursive critical section (the entry), a count
+// of the readers kept inside it, and a condition variable a writer sleeps on
+// while readers are in.
 //
-// A reader holds no system object while it reads: it passes the entry mutex
-// only to count itself in and out. A writer takes the entry mutex once no
-// reader is left and keeps it for its whole hold, so new readers and writers
-// wait behind it. Writers are not preferred: while readers keep overlapping a
-// waiting writer waits. The entry mutex is recursive, so the writing thread
-// may take further read or write holds on the same lock.
+// A reader holds nothing while it reads: it passes the entry only to count
+// itself in and out, so an uncontended read hold costs no call into the
+// system (the definition caches take one for every look-up). A writer takes
+// the entry and keeps it for its whole hold, so new readers and writers wait
+// behind it; it sleeps on the condition, giving the entry back, until no
+// reader is left, and the last reader out wakes it. Writers are not
+// preferred: while readers keep overlapping a waiting writer waits. The entry
+// is recursive, so the writing thread may take further read or write holds on
+// the same lock; any reader in during its hold is its own, so a further write
+// hold does not wait for them.
+//
+// A read release with no reader in, and a write release by a thread that is
+// not the writer, are refused with the error line and change nothing.
 #include "osthread.h"
 
 #include <windows.h>
@@ -15,39 +23,33 @@
 
 namespace {
 
-// Hexadecimal 7FFFFFF: the largest number of readers the count can hold.
-constexpr LONG kMaxReaders = 134217727;
+CRITICAL_SECTION* Entry(_osrdwr* lock) { return static_cast<CRITICAL_SECTION*>(lock->entry); }
 
-void CloseAll(_osrdwr* lock) {
-  if (lock->noReaders != nullptr) CloseHandle(lock->noReaders);
-  if (lock->entry != nullptr) CloseHandle(lock->entry);
-  if (lock->readers != nullptr) CloseHandle(lock->readers);
-}
+CONDITION_VARIABLE* NoReaders(_osrdwr* lock) { return static_cast<CONDITION_VARIABLE*>(lock->noReaders); }
 
 }  // namespace
 
 _osrdwr* OSRWLockCreate() {
   auto* lock = static_cast<_osrdwr*>(std::calloc(1, sizeof(_osrdwr)));
-  if (lock == nullptr) return nullptr;
-  lock->entry = CreateMutexA(nullptr, FALSE, nullptr);
-  lock->noReaders = CreateEventA(nullptr, TRUE, TRUE, nullptr);
-  lock->readers = CreateSemaphoreA(nullptr, 0, kMaxReaders, nullptr);
-  if (lock->entry == nullptr || lock->noReaders == nullptr || lock->readers == nullptr) {
-    OSPrintSystemError(GetLastError());
-    CloseAll(lock);
+  auto* entry = static_cast<CRITICAL_SECTION*>(std::malloc(sizeof(CRITICAL_SECTION)));
+  auto* noReaders = static_cast<CONDITION_VARIABLE*>(std::malloc(sizeof(CONDITION_VARIABLE)));
+  if (lock == nullptr || entry == nullptr || noReaders == nullptr) {
+    OSPrintSystemError(ERROR_NOT_ENOUGH_MEMORY);
     std::free(lock);
+    std::free(entry);
+    std::free(noReaders);
     return nullptr;
   }
+  InitializeCriticalSection(entry);
+  InitializeConditionVariable(noReaders);
+  lock->entry = entry;
+  lock->noReaders = noReaders;
   return lock;
 }
 
 void OSRWLockReadWait(_osrdwr* lock) {
   if (lock == nullptr) return;
-  const DWORD rc = WaitForSingleObject(lock->entry, INFINITE);
-  if (rc != WAIT_OBJECT_0 && rc != WAIT_ABANDONED) {
-    OSPrintSystemError(GetLastError());
-    return;
-  }
+  EnterCriticalSection(Entry(lock));
   const unsigned long id = GetCurrentThreadId();
   for (unsigned long& slot : lock->readerIds) {
     if (slot == 0) {
@@ -55,19 +57,18 @@ void OSRWLockReadWait(_osrdwr* lock) {
       break;
     }
   }
-  LONG before = 0;
-  if (!ReleaseSemaphore(lock->readers, 1, &before)) OSPrintSystemError(GetLastError());
-  if (before == 0) ResetEvent(lock->noReaders);
-  ReleaseMutex(lock->entry);
+  ++lock->readers;
+  LeaveCriticalSection(Entry(lock));
 }
 
 void OSRWLockReadRelease(_osrdwr* lock) {
   if (lock == nullptr) return;
-  // The entry mutex and one unit of the count together: that unit is ours.
-  HANDLE both[2] = {lock->entry, lock->readers};
-  const DWORD rc = WaitForMultipleObjects(2, both, TRUE, INFINITE);
-  const bool entered = rc < WAIT_OBJECT_0 + 2 || (rc >= WAIT_ABANDONED_0 && rc < WAIT_ABANDONED_0 + 2);
-  if (!entered) OSPrintSystemError(GetLastError());
+  EnterCriticalSection(Entry(lock));
+  if (lock->readers == 0) {
+    LeaveCriticalSection(Entry(lock));
+    OSPrintSystemError(ERROR_NOT_OWNER);
+    return;
+  }
   const unsigned long id = GetCurrentThreadId();
   for (unsigned long& slot : lock->readerIds) {
     if (slot == id) {
@@ -75,33 +76,40 @@ void OSRWLockReadRelease(_osrdwr* lock) {
       break;
     }
   }
-  // The semaphore reports its count only when raised: raise it by one to
-  // learn how many readers remain, then take that unit back.
-  LONG remaining = 0;
-  if (ReleaseSemaphore(lock->readers, 1, &remaining)) WaitForSingleObject(lock->readers, 0);
-  if (remaining == 0) SetEvent(lock->noReaders);
-  if (entered) ReleaseMutex(lock->entry);
+  // Every waiting writer looks again: the first to get the entry writes,
+  // the others sleep on until the readers it lets in after it are gone.
+  if (--lock->readers == 0) WakeAllConditionVariable(NoReaders(lock));
+  LeaveCriticalSection(Entry(lock));
 }
 
 void OSRWLockWriteWait(_osrdwr* lock) {
   if (lock == nullptr) return;
-  HANDLE both[2] = {lock->entry, lock->noReaders};
-  const DWORD rc = WaitForMultipleObjects(2, both, TRUE, INFINITE);
-  if (rc >= WAIT_OBJECT_0 + 2 && !(rc >= WAIT_ABANDONED_0 && rc < WAIT_ABANDONED_0 + 2)) {
-    OSPrintSystemError(GetLastError());
-    return;
+  EnterCriticalSection(Entry(lock));
+  const unsigned long id = GetCurrentThreadId();
+  while (lock->writer != id && lock->readers > 0) {
+    if (!SleepConditionVariableCS(NoReaders(lock), Entry(lock), INFINITE)) {
+      OSPrintSystemError(GetLastError());
+      break;
+    }
   }
-  lock->writer = GetCurrentThreadId();
+  lock->writer = id;
 }
 
 void OSRWLockWriteRelease(_osrdwr* lock) {
   if (lock == nullptr) return;
-  lock->writer = 0;
-  if (!ReleaseMutex(lock->entry)) OSPrintSystemError(GetLastError());
+  if (lock->writer != GetCurrentThreadId()) {
+    OSPrintSystemError(ERROR_NOT_OWNER);
+    return;
+  }
+  // Only the outermost of the writer's nested holds ends the writing.
+  if (Entry(lock)->RecursionCount == 1) lock->writer = 0;
+  LeaveCriticalSection(Entry(lock));
 }
 
 void OSRWLockDestroy(_osrdwr* lock) {
   if (lock == nullptr) return;
-  CloseAll(lock);
+  DeleteCriticalSection(Entry(lock));
+  std::free(lock->entry);
+  std::free(lock->noReaders);
   std::free(lock);
 }

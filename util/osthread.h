@@ -1,6 +1,7 @@
 // Threads and the locks every part of the library takes: recursive mutexes
 // with a per-thread record of holds, reader-writer locks and conditions, over
-// the platform's threads, critical sections, mutexes, events and semaphores.
+// the platform's threads, critical sections, condition variables, mutexes and
+// semaphores.
 //
 // The library is threaded from the start: every lock made here really locks.
 // Programs that declare themselves threaded with OSSetThreaded change nothing.
@@ -26,9 +27,9 @@ struct _osmutex {
 enum { OSRDWR_READER_SLOTS = 211 };
 
 struct _osrdwr {
-  OSHandle entry;      // mutex: held by a writer for its whole hold
-  OSHandle noReaders;  // manual-reset event, set while no reader holds the lock
-  OSHandle readers;    // semaphore counting the readers
+  void* entry;      // the platform's critical section, recursive: held by a writer for its whole hold
+  void* noReaders;  // the platform's condition variable a writer sleeps on while readers are in
+  long readers;     // readers in, changed only inside the entry
   unsigned long readerIds[OSRDWR_READER_SLOTS];  // 0 = free slot
   unsigned long writer;                          // 0 = none
 };

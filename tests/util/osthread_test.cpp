@@ -1,9 +1,11 @@
 // Threads and locks on real threads: mutual exclusion, the hold record,
-// reader-writer exclusion in both directions, and conditions.
+// reader-writer exclusion in both directions, nesting and refused releases,
+// and conditions.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -144,10 +146,44 @@ TEST(OSMutex, RemoveThisThreadGivesBackEveryHold) {
 struct RWFixture : ::testing::Test {
   void SetUp() override { lock = OSRWLockCreate(); ASSERT_NE(nullptr, lock); }
   void TearDown() override { OSRWLockDestroy(lock); }
+
+  // Starts a thread that takes one read or write hold and counts itself in
+  // `in` while it holds it.
+  _osthread* HoldOnce(bool write, std::atomic<int>& in) {
+    holders.push_back({lock, write, &in});
+    return OSThreadCreate(Hold, &holders.back(), nullptr);
+  }
+
+  // A thread's one read or write hold waits until `release` has run.
+  void ExpectKeptOutUntil(bool write, const std::function<void()>& release) {
+    std::atomic<int> in{0};
+    _osthread* t = HoldOnce(write, in);
+    EXPECT_TRUE(StaysBelow(in, 1));
+    release();
+    EXPECT_TRUE(Reaches(in, 1));
+    Finish(t);
+  }
+
   _osrdwr* lock = nullptr;
+
+ private:
+  struct Holder {
+    _osrdwr* lock;
+    bool write;
+    std::atomic<int>* in;
+  };
+  static unsigned Hold(void* p) {
+    const Holder& h = *static_cast<Holder*>(p);
+    h.write ? OSRWLockWriteWait(h.lock) : OSRWLockReadWait(h.lock);
+    ++*h.in;
+    h.write ? OSRWLockWriteRelease(h.lock) : OSRWLockReadRelease(h.lock);
+    return 0;
+  }
+  std::deque<Holder> holders;  // stays where it is while its thread runs
 };
 
-TEST_F(RWFixture, TwoReadersAtOnceAndAWriterWaitsForBoth) {
+// Both waiting writers get in once the last reader goes, one after the other.
+TEST_F(RWFixture, TwoReadersAtOnceAndWritersWaitForBoth) {
   std::atomic<int> readersIn{0};
   std::atomic<int> go{0};
   auto reader = [&]() -> unsigned {
@@ -165,19 +201,15 @@ TEST_F(RWFixture, TwoReadersAtOnceAndAWriterWaitsForBoth) {
   EXPECT_EQ(2, slots);
 
   std::atomic<int> written{0};
-  auto writer = [&]() -> unsigned {
-    OSRWLockWriteWait(lock);
-    written = 1;
-    OSRWLockWriteRelease(lock);
-    return 0;
-  };
-  _osthread* w = Start(&writer);
+  _osthread* w1 = HoldOnce(true, written);
+  _osthread* w2 = HoldOnce(true, written);
   EXPECT_TRUE(StaysBelow(written, 1));
   go = 1;
-  EXPECT_TRUE(Reaches(written, 1));
+  ASSERT_TRUE(Reaches(written, 2)) << "a writer was left asleep";
   Finish(r1);
   Finish(r2);
-  Finish(w);
+  Finish(w1);
+  Finish(w2);
   for (unsigned long id : lock->readerIds) EXPECT_EQ(0u, id);
 }
 
@@ -188,23 +220,123 @@ TEST_F(RWFixture, AReaderWaitsWhileTheWriterHoldsAndTheWriterMayReadAgain) {
   OSRWLockReadWait(lock);
   OSRWLockReadRelease(lock);
 
-  std::atomic<int> read{0};
-  auto reader = [&]() -> unsigned {
-    OSRWLockReadWait(lock);
-    read = 1;
-    OSRWLockReadRelease(lock);
-    return 0;
-  };
-  _osthread* r = Start(&reader);
-  EXPECT_TRUE(StaysBelow(read, 1));
-  OSRWLockWriteRelease(lock);
-  EXPECT_EQ(0u, lock->writer);
-  EXPECT_TRUE(Reaches(read, 1));
-  Finish(r);
+  ExpectKeptOutUntil(false, [this] {
+    OSRWLockWriteRelease(lock);
+    EXPECT_EQ(0u, lock->writer);
+  });
 
   // With every reader gone a writer gets in at once.
   OSRWLockWriteWait(lock);
   OSRWLockWriteRelease(lock);
+}
+
+// Holds nest on the writing thread: a further write hold does not wait for
+// the writer's own reader, and only the outermost release lets others in.
+TEST_F(RWFixture, TheWriterNestsWriteAndReadHolds) {
+  std::atomic<int> step{0};
+  std::atomic<int> go{0};
+  auto writer = [&]() -> unsigned {
+    OSRWLockWriteWait(lock);
+    OSRWLockReadWait(lock);
+    OSRWLockWriteWait(lock);
+    step = 1;
+    while (go.load() < 1) Sleep(5);
+    OSRWLockWriteRelease(lock);
+    step = 2;
+    while (go.load() < 2) Sleep(5);
+    OSRWLockReadRelease(lock);
+    OSRWLockWriteRelease(lock);
+    step = 3;
+    return 0;
+  };
+  _osthread* w = Start(&writer);
+  ASSERT_TRUE(Reaches(step, 1)) << "the nested write hold waited for its own reader";
+  const unsigned long writerId = GetThreadId(static_cast<HANDLE>(w->handle));
+
+  std::atomic<int> read{0};
+  _osthread* r = HoldOnce(false, read);
+  EXPECT_TRUE(StaysBelow(read, 1));
+  go = 1;
+  ASSERT_TRUE(Reaches(step, 2));
+  EXPECT_EQ(writerId, lock->writer) << "the outer write hold is still taken";
+  EXPECT_TRUE(StaysBelow(read, 1));
+  go = 2;
+  ASSERT_TRUE(Reaches(step, 3));
+  EXPECT_TRUE(Reaches(read, 1));
+  EXPECT_EQ(0u, lock->writer);
+  Finish(w);
+  Finish(r);
+}
+
+// A read release with no reader in returns at once with the error line and
+// leaves the count alone: a reader after it still keeps a writer out.
+TEST_F(RWFixture, AReadReleaseWithNoReaderInIsRefused) {
+  std::atomic<int> done{0};
+  auto release = [&]() -> unsigned {
+    OSRWLockReadRelease(lock);
+    done = 1;
+    return 0;
+  };
+  testing::internal::CaptureStdout();
+  _osthread* t = Start(&release);
+  const bool returned = Reaches(done, 1);
+  EXPECT_EQ("Error 120\n", testing::internal::GetCapturedStdout());
+  ASSERT_TRUE(returned) << "the release waits for a reader that never came";
+  Finish(t);
+  EXPECT_EQ(0, lock->readers);
+
+  OSRWLockReadWait(lock);
+  ExpectKeptOutUntil(true, [this] { OSRWLockReadRelease(lock); });
+}
+
+// Another thread cannot end the writer's hold: its release is refused with
+// the error line, and readers stay out until the writer itself releases.
+TEST_F(RWFixture, AWriteReleaseByAThreadThatIsNotTheWriterIsRefused) {
+  OSRWLockWriteWait(lock);
+  testing::internal::CaptureStdout();
+  OnNewThread([this] { OSRWLockWriteRelease(lock); });
+  EXPECT_EQ("Error 120\n", testing::internal::GetCapturedStdout());
+  EXPECT_EQ(GetCurrentThreadId(), lock->writer);
+
+  ExpectKeptOutUntil(false, [this] { OSRWLockWriteRelease(lock); });
+}
+
+// Readers and several writers at once: a reader never sees a write half
+// done, and every writer gets through (a writer left asleep after the last
+// reader went would keep its thread from ending).
+TEST_F(RWFixture, ManyReadersAndWritersExcludeAndAllFinish) {
+  constexpr int kRounds = 20000;
+  long first = 0, second = 0;
+  std::atomic<int> torn{0};
+  auto writer = [&]() -> unsigned {
+    for (int i = 0; i < kRounds; ++i) {
+      OSRWLockWriteHold hold(lock);
+      ++first;
+      if (i % 64 == 0) Sleep(0);
+      ++second;
+    }
+    return 0;
+  };
+  auto reader = [&]() -> unsigned {
+    for (int i = 0; i < kRounds; ++i) {
+      OSRWLockReadWait(lock);
+      if (first != second) ++torn;
+      OSRWLockReadRelease(lock);
+    }
+    return 0;
+  };
+  std::vector<_osthread*> threads;
+  for (int i = 0; i < 3; ++i) threads.push_back(Start(&writer));
+  for (int i = 0; i < 3; ++i) threads.push_back(Start(&reader));
+  std::vector<HANDLE> handles;
+  for (_osthread* t : threads) handles.push_back(static_cast<HANDLE>(t->handle));
+  ASSERT_EQ(WAIT_OBJECT_0, WaitForMultipleObjects(DWORD(handles.size()), handles.data(), TRUE, 60000))
+      << "a thread is still waiting for the lock";
+  for (_osthread* t : threads) Finish(t);
+  EXPECT_EQ(0, torn.load());
+  EXPECT_EQ(3L * kRounds, first);
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(0, lock->readers);
 }
 
 struct CondFixture : ::testing::Test {

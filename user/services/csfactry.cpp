@@ -7,10 +7,10 @@
 #include "csschema.h"
 #include "csadapter.h"
 #include "csdefaults.h"
-#include "csfactry.h"
 #include "csmenufactry.h"
 #include "csworkspace.h"
 #include "osinfo.h"
+#include "oskeepawake.h"
 #include "zfcform.h"
 #include "zfcschma.h"
 #include "zfcserver.h"
@@ -164,7 +164,13 @@ bool CCSSchemaFactory::Attach(CCSSchemaDef& entry, CCSSchema* pRequester, const 
   int32_t vui = vuis.FindVuiId(view.GetName(), locale, false);
   if (vui <= 0)
     vui = vuis.GetDefaultVuiId();
+  // Every value a field instance makes or resets takes a keep-awake guard;
+  // under this one they only count, instead of each setting and clearing
+  // the system's state (two calls into the system per field).
+  OSKeepAwake awake(1);
   CZQBaseFieldList* pFields = entry.GetFieldList();
+  if (pFields)
+    fields.Reserve(pFields->GetCount());
   for (int i = 0; pFields && i < pFields->GetCount(); ++i) {
     CZQBaseField* pField = pFields->GetItem(i);
     pField->SetCurrentVui(uint32_t(vui));

@@ -291,6 +291,7 @@ public:
   int GetCount() const { return int(m_items.size()); }
   CCSFieldInstance* GetItem(int i) const { return i >= 0 && i < GetCount() ? m_items[i].get() : nullptr; }
   void Append(std::unique_ptr<CCSFieldInstance> p) { m_items.push_back(std::move(p)); }
+  void Reserve(int n) { m_items.reserve(size_t(n)); }
   CCSFieldInstance* FindField(ZQInternalId id) const;
   // Ownership (csfldlist.cpp): the list owns its instances. AddCopy and
   // InsertCopy store a new copy; AddItem takes the pointer itself. False

@@ -1,11 +1,12 @@
 // The form definition factory end to end against the stateful test server:
 // slots and first lines of the cache files, what goes to the server on a
 // first open, a second window and a new session, and the exported files
-// that are not trusted.
+// that are not trusted, and the keep-awake calls of an open.
 #include "csfixture.h"
 
 #include "cscachefile.h"
 #include "csschema.h"
+#include "oskeepawake.h"
 #include "zfcform.h"
 #include "zfcactlink.h"
 #include "zfcschma.h"
@@ -61,6 +62,47 @@ TEST_F(FactoryTest, SecondWindowTakesTheMemoryEntryAndANewSessionReadsTheFiles)
   EXPECT_NE(third->GetSchema(), first->GetSchema());
   EXPECT_EQ(Exports().size(), exported);
   EXPECT_EQ(third->GetFieldInstances().GetCount(), 3);
+}
+
+// The system's keep-awake calls, counted in its place for one scope.
+class CountedKeepAwake {
+ public:
+  CountedKeepAwake() : m_real(OSKeepAwake::m_lpfnDllFunc1) { OSKeepAwake::m_lpfnDllFunc1 = Count; }
+  ~CountedKeepAwake() { OSKeepAwake::m_lpfnDllFunc1 = m_real; }
+  CountedKeepAwake(const CountedKeepAwake&) = delete;
+  CountedKeepAwake& operator=(const CountedKeepAwake&) = delete;
+  static int sets, clears;
+
+ private:
+  static UINT WINAPI Count(DWORD state)
+  {
+    ++(state != 0 ? sets : clears);
+    return ES_CONTINUOUS;
+  }
+  OSKeepAwake::SetExecutionStateFunc m_real;
+};
+int CountedKeepAwake::sets = 0, CountedKeepAwake::clears = 0;
+
+// Each field's value takes a keep-awake guard as it is made; the open holds
+// one over them all, so the system's state is set and cleared once.
+TEST_F(FactoryTest, OpeningFromMemorySetsAndClearsTheKeepAwakeStateOnce)
+{
+  StartCache();
+  auto first = Open(*qdk_, "Requests1");
+  ASSERT_TRUE(first);
+  OSKeepAwake machinery(0);  // the system's function looked up
+  ASSERT_NE(OSKeepAwake::m_lpfnDllFunc1, nullptr);
+  ASSERT_EQ(OSKeepAwake::m_awakeCtr, 0);
+  std::unique_ptr<CCSSchema> second;
+  {
+    CountedKeepAwake counted;
+    CountedKeepAwake::sets = CountedKeepAwake::clears = 0;
+    second = Open(*qdk_, "Requests1");
+  }
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->GetFieldInstances().GetCount(), 3);
+  EXPECT_EQ(CountedKeepAwake::sets, 1);
+  EXPECT_EQ(CountedKeepAwake::clears, 1);
 }
 
 TEST_F(FactoryTest, AnotherUsersOrServersFileMovesTheSearchOn)
