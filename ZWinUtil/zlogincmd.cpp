@@ -5,7 +5,9 @@
 // count it closed and cancel it (the host wakes a call it is blocked in),
 // and the command goes on pumping. Events are cleared once before a thread
 // starts and then one by one as the command takes them, so an event a
-// thread sets between two waits is never lost.
+// thread sets between two waits is never lost. The first thread runs
+// while the status window starts on its own thread; the window's start is
+// waited for at the first status message.
 #include "zlogincmd.h"
 
 #include <cstdint>

@@ -43,8 +43,7 @@ class ZWUTL_API CLoginCommand {
   int ProcessPrefData();
   int SpawnLoginThreads();
   // Clears the events an earlier thread left, creates the thread and tells
-  // it to log in; false (the thread deleted and counted closed) when it
-  // cannot be created.
+  // it to log in; false (the thread deleted) when it cannot be created.
   bool StartLoginThread(CLoginThread* thread);
   int ManageLoginThreads(CLoginThread* thread, int* cancelled, int* accessViolation);
   unsigned long WaitForLoginThreadEvent();
