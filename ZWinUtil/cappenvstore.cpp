@@ -64,10 +64,28 @@ CGNString ReadWinIni(const char* name) {
 // The stored form: the prefix, then the protected bytes in Base64.
 constexpr char kProtectedPrefix[] = "{protected}";
 
+namespace {
+
+// Protection acquires a cryptographic provider and releases it after each
+// call, which loads and unloads the provider's library every time (a few
+// times a login): one provider held for the process keeps it loaded.
+void HoldCryptoProvider() {
+  static const HCRYPTPROV held = [] {
+    HCRYPTPROV provider = 0;
+    if (!CryptAcquireContextA(&provider, nullptr, MS_ENHANCED_PROV_A, PROV_RSA_FULL, CRYPT_VERIFYCONTEXT))
+      provider = 0;
+    return provider;
+  }();
+  (void)held;
+}
+
+}  // namespace
+
 bool ProtectText(const char* text, std::string& stored) {
   stored.clear();
   if (!*text) return true;
   DATA_BLOB in{DWORD(strlen(text)), reinterpret_cast<BYTE*>(const_cast<char*>(text))}, out{};
+  HoldCryptoProvider();
   if (!CryptProtectData(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out)) return false;
   std::string base64(4 * ((size_t(out.cbData) + 2) / 3) + 1, '\0');
   bool ok = Base64Encode(out.pbData, out.cbData, nullptr, base64.data()) == 0;
@@ -85,6 +103,7 @@ bool UnprotectText(const char* base64, std::string& text) {
   uint32_t count = Base64DecodeInto(base64, length, reinterpret_cast<unsigned char*>(bytes.data()), bytes.size());
   if (count > bytes.size()) return false;
   DATA_BLOB in{count, reinterpret_cast<BYTE*>(bytes.data())}, out{};
+  HoldCryptoProvider();
   if (!CryptUnprotectData(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out)) return false;
   text.assign(reinterpret_cast<const char*>(out.pbData), out.cbData);
   SecureZeroMemory(out.pbData, out.cbData);

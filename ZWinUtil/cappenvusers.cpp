@@ -47,7 +47,8 @@ void CopyOut(char* out, const CGNString& text, size_t size) {
 
 // The first network adapter's address in hex, or nothing: read once a
 // process (loading the helper library and listing the adapters is slow,
-// and every login asks twice).
+// and every login asks twice). The library stays loaded: the login's host
+// look-up, which follows, needs it and the libraries it brought.
 const std::string& AdapterAddress() {
   static const std::string address = [] {
     std::string hex;
@@ -69,7 +70,6 @@ const std::string& AdapterAddress() {
           }
         }
       }
-      FreeLibrary(lib);
     }
     return hex;
   }();

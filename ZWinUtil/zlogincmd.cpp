@@ -5,7 +5,9 @@
 // count it closed and cancel it (the host wakes a call it is blocked in),
 // and the command goes on pumping. Events are cleared once before a thread
 // starts and then one by one as the command takes them, so an event a
-// thread sets between two waits is never lost.
+// thread sets between two waits is never lost. The first thread runs
+// while the status window starts on its own thread; the window's start is
+// waited for at the first status message.
 #include "zlogincmd.h"
 
 #include <cstdint>
@@ -128,13 +130,14 @@ int CLoginCommand::DoLogin() {
   if (!m_bNoStatusWindow) {
     m_pStatusThread = new CLoginStatusThread(m_pOwner, m_pParent);
     m_pStatusThread->SetStatusText(&m_statusText);
-    // The start-up acknowledgement is waited for in SignalAndWaitForStatusDlg.
+    // The window starts while the first login thread runs: its start-up
+    // acknowledgement is waited for at the first status message.
+    m_bStatusStarted = 0;
     ResetEvent(m_hStatusGUIEvent);
     if (!m_pStatusThread->CreateThread()) {
       delete m_pStatusThread;
       m_pStatusThread = nullptr;
     }
-    SignalAndWaitForStatusDlg(WM_STATUS_START, 0, 0);
   }
   result = SpawnLoginThreads();
   if (result) {
@@ -251,7 +254,6 @@ int CLoginCommand::SpawnLoginThreads() {
   for (int j = 0; j < n && !cancelled; ++j) {
     CGNString server(m_servers.GetItem(j)->GetName());
     m_serverNames.AddTail(CString(static_cast<const char*>(server)));
-    SignalAndWaitForStatusDlg(WM_STATUS_SERVER, WPARAM(&server), 0);
     thread = m_pOwner->CreateLoginThread(m_user, m_password, server, &m_statusLists[j], m_statusText);
     int accessViolation = 0;
     if (thread) {
@@ -263,7 +265,11 @@ int CLoginCommand::SpawnLoginThreads() {
       if (CGNString* rpc = m_rpcNumbers.GetItem(j)) thread->SetRPC(int(rpc->Number()));
       thread->SetAutoLogin(m_bAutoLogin);
       if (j == 0) thread->SetIsPrefServer(m_bUsingPrefServer);
+      if (!StartLoginThread(thread)) thread = nullptr;
     }
+    // Told once the thread runs, so that the server's login does not wait
+    // for the window (the first time, for the window's start).
+    SignalAndWaitForStatusDlg(WM_STATUS_SERVER, WPARAM(&server), 0);
     if (ManageLoginThreads(thread, &cancelled, &accessViolation)) {
       ++connected;
       if (j == 0) {
@@ -300,20 +306,28 @@ int CLoginCommand::SpawnLoginThreads() {
   return result;
 }
 
-int CLoginCommand::ManageLoginThreads(CLoginThread* thread, int* cancelled, int* accessViolation) {
+bool CLoginCommand::StartLoginThread(CLoginThread* thread) {
   m_bAbandoned = 0;
   // Events an earlier thread left must not count for this one; a Cancel
-  // the user gave meanwhile still does.
+  // the user gave meanwhile still does. Those this thread sets before the
+  // command waits for them stay set.
   for (HANDLE h : {m_hLoginSkip, m_hLoginComplete, m_hLoginSignal}) ResetEvent(h);
-  if (!thread || !thread->CreateThread()) {
+  if (!thread->CreateThread()) {
     delete thread;
+    return false;
+  }
+  thread->PostThreadMessage(WM_LOGIN_START, WPARAM(m_nThreadID), 0);
+  return true;
+}
+
+int CLoginCommand::ManageLoginThreads(CLoginThread* thread, int* cancelled, int* accessViolation) {
+  if (!thread) {
     // Counted as closed here: no thread will count itself.
     WaitForSingleObject(m_hLoginCloseSemaphore, INFINITE);
     ++m_nCloseCounter;
     ReleaseSemaphore(m_hLoginCloseSemaphore, 1, nullptr);
     return 0;
   }
-  thread->PostThreadMessage(WM_LOGIN_START, WPARAM(m_nThreadID), 0);
   int signals = 0, connected = 0, done = 0;
   while (!done) {
     switch (WaitForLoginThreadEvent()) {
@@ -357,13 +371,13 @@ unsigned long CLoginCommand::WaitForLoginThreadEvent() {
 
 void CLoginCommand::SignalAndWaitForStatusDlg(UINT message, WPARAM wp, LPARAM lp) {
   if (m_bNoStatusWindow || !m_pStatusThread) return;
-  if (message == WM_STATUS_START) {
+  if (!m_bStatusStarted) {
     // The window's start-up acknowledgement comes first; the status-line
     // loop itself acknowledges nothing.
     WaitPumping(m_hStatusGUIEvent, 5);
     ResetEvent(m_hStatusGUIEvent);
-    m_pStatusThread->PostThreadMessage(message, wp, lp);
-    return;
+    m_pStatusThread->PostThreadMessage(WM_STATUS_START, 0, 0);
+    m_bStatusStarted = 1;
   }
   ResetEvent(m_hStatusGUIEvent);
   bool posted = m_pStatusThread->PostThreadMessage(message, wp, lp);

@@ -42,6 +42,9 @@ class ZWUTL_API CLoginCommand {
   int InitializeUserData();
   int ProcessPrefData();
   int SpawnLoginThreads();
+  // Clears the events an earlier thread left, creates the thread and tells
+  // it to log in; false (the thread deleted) when it cannot be created.
+  bool StartLoginThread(CLoginThread* thread);
   int ManageLoginThreads(CLoginThread* thread, int* cancelled, int* accessViolation);
   unsigned long WaitForLoginThreadEvent();
   void SignalAndWaitForStatusDlg(UINT message, WPARAM wp, LPARAM lp);
@@ -86,6 +89,9 @@ class ZWUTL_API CLoginCommand {
   int m_bAutoLogin;
   int m_bUsingPrefServer = 0;
   int m_bNoStatusWindow;
+  // The status window acknowledged its start and was told to show status
+  // lines: done at the first status message, not before the first thread.
+  int m_bStatusStarted = 0;
   int m_nThreadID = -1;
   int m_nErrorCount = 0;
   int m_nWarningCount = 0;

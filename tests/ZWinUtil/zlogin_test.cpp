@@ -115,17 +115,29 @@ TEST_F(LoginTest, TheServersOfTheListInOrder) {
   EXPECT_TRUE(app_.boxes.empty());
 }
 
-// A slow clean login shows the status window while it lasts; the command
-// does not wait for the window's end, which follows by itself without a
-// pump of the host's.
+// A slow clean login shows the status window while it lasts, naming the
+// server and its thread's line, although the thread starts before the
+// window; the command does not wait for the window's end, which follows by
+// itself without a pump of the host's.
 TEST_F(LoginTest, TheStatusWindowShowsWhileTheLoginLastsAndGoesAfter) {
   TestServer a;
   StartServer(a, "");
   WriteServerFile(Line("localhost", a.port()));
   host_.slowness = 1500;
   HWND status = nullptr;
-  EXPECT_EQ(1, Run({LoginAs("pw"), PressOK(), {"Login Status", [&](HWND w) { status = w; }}}));
+  std::string server, line;
+  bool lasting = false;
+  EXPECT_EQ(1, Run({LoginAs("pw"), PressOK(), {"Login Status", [&](HWND w) { status = w; }},
+                    // A tick later: the window has had the server's name.
+                    {"Login Status", [&](HWND w) {
+                       server = TextOf(GetDlgItem(w, IDC_ZWUTL_STATUSSERVER));
+                       line = TextOf(GetDlgItem(w, IDC_ZWUTL_STATUSLINE));
+                       lasting = host_.Lines("finish").empty() && IsWindowVisible(w);
+                     }}}));
   ASSERT_NE(nullptr, status);
+  EXPECT_TRUE(lasting);
+  EXPECT_EQ("localhost", server);
+  EXPECT_EQ(0u, line.find("Logging in to localhost")) << line;
   const DWORD start = GetTickCount();
   while (IsWindow(status) && GetTickCount() - start < 5000) Sleep(10);
   EXPECT_FALSE(IsWindow(status));
