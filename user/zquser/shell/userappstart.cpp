@@ -75,6 +75,14 @@ static BOOL FailStartup(CAppProgram& program, UINT nMessage)
   return FailStartup(program, text);
 }
 
+// The program's servers for other programs: the class object for COM and
+// the DDE macro server. False when DDE refused the server.
+static bool StartServers(bool bAutomation)
+{
+  StartComServer(bAutomation);
+  return StartDdeMacroServer();
+}
+
 BOOL CUserApp::InitInstance()
 {
   if (!m_pProgram)
@@ -88,11 +96,9 @@ BOOL CUserApp::InitInstance()
   if (!AfxOleInit())
     return FailStartup(program, IDS_MSG_OLE_FAILED);
   // COM waits for the class object of a program it started: it goes first.
-  // A program the user started hands it over once its window shows, so
-  // the user does not wait for it.
-  if (m_bAutomation)
-    StartComServer(true);
-  if (!StartDdeMacroServer())
+  // A program the user started offers its servers once its window shows,
+  // so the user does not wait for them.
+  if (m_bAutomation && !StartServers(true))
     return FailStartup(program, IDS_MSG_DDE_SERVER_FAILED);
   const ComRegistrationSwitch registration = ParseComRegistrationSwitch(m_strCmdLine);
   if (registration.action != ComRegistrationSwitch::kNone) {
@@ -140,7 +146,8 @@ BOOL CUserApp::InitInstance()
   if (!m_bAutomation) {
     pFrame->ShowWindow(m_nCmdShow);
     pFrame->UpdateWindow();
-    StartComServer(false);
+    if (!StartServers(false))
+      return FailStartup(program, IDS_MSG_DDE_SERVER_FAILED);
     Login(true);
     program.RestoreWindows();
     if (!command.m_strFileName.IsEmpty())
