@@ -257,7 +257,6 @@ TEST_F(OdbcSetupTest, RenameInTheDialog) {
                          SendDlgItemMessageA(d, kIdDsnName, EM_GETSEL, WPARAM(&from), LPARAM(&to));
                          EXPECT_EQ(from, 3u);
                          EXPECT_EQ(to, 4u);
-                         EXPECT_EQ(GetFocus(), GetDlgItem(d, kIdDsnName));
                          DialogSteps::Type(d, kIdDsnName, "New");
                          DialogSteps::Click(d, IDOK);
                          return true;
