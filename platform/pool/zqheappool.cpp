@@ -62,10 +62,34 @@ char *NewChunk(int c) {
   return chunk;
 }
 
+// A bin's lock, held for a push or a pop of its list. The system's slim
+// lock costs some 40 ns a pair under Wine, more than the rest of a block's
+// allocation; this is one atomic flag, and a thread that finds it taken
+// spins briefly, then yields its processor until the holder lets go.
+class BinLock {
+ public:
+  void Acquire() {
+    int spins = 0;
+    while (held_.exchange(true, std::memory_order_acquire)) {
+      do {
+        if (++spins < kSpins)
+          YieldProcessor();
+        else
+          SwitchToThread();
+      } while (held_.load(std::memory_order_relaxed));
+    }
+  }
+  void Release() { held_.store(false, std::memory_order_release); }
+
+ private:
+  static constexpr int kSpins = 64;
+  std::atomic<bool> held_{false};
+};
+
 // One class: its released slots and what is left of its chunk. A cache
 // line each, so that threads taking different sizes do not share one.
 struct alignas(64) Bin {
-  SRWLOCK lock = SRWLOCK_INIT;
+  BinLock lock;
   void *released = nullptr;
   char *next = nullptr;
   char *end = nullptr;
@@ -75,7 +99,7 @@ Bin bins[kClasses];
 void *TakeSlot(int c) {
   Bin &bin = bins[c];
   size_t size = SlotSize(c);
-  AcquireSRWLockExclusive(&bin.lock);
+  bin.lock.Acquire();
   void *slot = bin.released;
   if (slot) {
     bin.released = *static_cast<void **>(slot);
@@ -91,7 +115,7 @@ void *TakeSlot(int c) {
       bin.next += size;
     }
   }
-  ReleaseSRWLockExclusive(&bin.lock);
+  bin.lock.Release();
   return slot;
 }
 
@@ -115,10 +139,10 @@ void *PoolAllocate(size_t size) {
 
 void PoolRelease(void *block) {
   Bin &bin = bins[ClassOfSlot(block)];
-  AcquireSRWLockExclusive(&bin.lock);
+  bin.lock.Acquire();
   *static_cast<void **>(block) = bin.released;
   bin.released = block;
-  ReleaseSRWLockExclusive(&bin.lock);
+  bin.lock.Release();
 }
 
 void *PoolResize(void *block, size_t size) {
