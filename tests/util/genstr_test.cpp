@@ -7,7 +7,11 @@
 
 #include <clocale>
 #include <cstring>
+#include <malloc.h>
+#include <memory>
+#include <new>
 #include <string>
+#include <vector>
 
 namespace genstrtest {
 
@@ -107,18 +111,106 @@ TEST(GenStr, GrowthRules)
 
 TEST(GenStr, AppendsBuildTheExactText)
 {
-  Probe s;
-  std::string expect;
-  for (int i = 0; i < 3000; ++i) {
-    const char piece[] = {char('a' + i % 26), '\0'};
-    s += piece;
-    expect += piece;
-    ASSERT_EQ(s.Capacity(), expect.size());
+  // Past the pool's largest block into the heap's, with and without the
+  // doubling flag.
+  for (bool doubling : {false, true}) {
+    SCOPED_TRACE(doubling ? "doubling" : "exact");
+    Probe s;
+    if (doubling)
+      s.AllocateBuffer(1, true);
+    std::string expect;
+    for (int i = 0; i < 3000; ++i) {
+      const char piece[] = {char('a' + i % 26), '\0'};
+      s += piece;
+      expect += piece;
+      if (!doubling)
+        ASSERT_EQ(s.Capacity(), expect.size());
+    }
+    EXPECT_EQ(s.Capacity(), doubling ? 4096u : 3000u);
+    EXPECT_EQ(std::string(s), expect);
+    EXPECT_EQ(s.GetLength(), expect.size());
+    s += s;
+    EXPECT_EQ(std::string(s), expect + expect);
   }
-  EXPECT_EQ(std::string(s), expect);
-  EXPECT_EQ(s.GetLength(), expect.size());
-  s += s;
-  EXPECT_EQ(std::string(s), expect + expect);
+}
+
+TEST(GenStr, GrowingKeepsTheTextWhereverTheBufferMoves)
+{
+  // A moved buffer takes the text and its NUL, not the old buffer whole;
+  // small buffers move out of the pool, large ones within the heap.
+  static const struct {
+    unsigned int capacity, grow;
+    bool cleared;
+  } kCases[] = {
+      {10, 40, false},   {10, 3000, false},   {1000, 1100, false},
+      {2000, 5000, false}, {10, 3000, true},   {2000, 5000, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.capacity << " -> " << c.grow << (c.cleared ? " cleared" : ""));
+    Probe s("abc", c.capacity);
+    if (c.cleared)
+      s.Clear();
+    EXPECT_EQ(s.ReallocateToNumBytes(c.grow), c.grow);
+    EXPECT_STREQ(s, c.cleared ? "" : "abc");
+    EXPECT_EQ(s.GetLength(), c.cleared ? 0u : 3u);
+  }
+}
+
+TEST(GenStr, BuffersFilledToCapacityKeepToThemselves)
+{
+  // Capacities at the edges of the pool's block sizes, each string filled
+  // to its last byte beside its neighbours; a buffer one byte short would
+  // overwrite the next one's text or the heap's own records.
+  std::vector<std::unique_ptr<Probe>> strings;
+  std::vector<std::string> texts;
+  for (unsigned int capacity : {1u, 6u, 7u, 8u, 22u, 23u, 24u, 1014u, 1015u, 1016u, 1017u, 4000u}) {
+    for (int copy = 0; copy < 8; ++copy) {
+      auto s = std::make_unique<Probe>("", capacity);
+      s->AllocateBuffer(capacity);
+      ASSERT_GE(s->Capacity(), capacity);
+      std::string text(capacity, char('A' + (strings.size() % 26)));
+      *s = text.c_str();
+      strings.push_back(std::move(s));
+      texts.push_back(text);
+    }
+  }
+  for (size_t i = 0; i < strings.size(); ++i) {
+    SCOPED_TRACE(texts[i].size());
+    EXPECT_EQ(std::string(*strings[i]), texts[i]);
+  }
+  EXPECT_EQ(_heapchk(), _HEAPOK);
+}
+
+TEST(GenStr, ObjectsOfEverySizeComeAndGo)
+{
+  // Objects come from the pool while they fit it and from the heap beyond;
+  // a derived object is released through the base whichever it came from.
+  struct Larger : CGNString {
+    char extra[200];
+  };
+  struct Huge : CGNString {
+    char extra[4000];
+  };
+  std::vector<CGNString*> made;
+  for (int i = 0; i < 50; ++i) {
+    made.push_back(new CGNString("plain"));
+    made.push_back(new (std::nothrow) CGNString("nothrow"));
+    made.push_back(new Larger);
+    made.push_back(new (std::nothrow) Huge);
+    for (CGNString* s : made)
+      ASSERT_NE(s, nullptr);
+    *made[made.size() - 2] = "larger";
+    *made.back() = "huge";
+  }
+  for (size_t i = 0; i < made.size(); i += 4) {
+    EXPECT_STREQ(*made[i], "plain");
+    EXPECT_STREQ(*made[i + 1], "nothrow");
+    EXPECT_STREQ(*made[i + 2], "larger");
+    EXPECT_STREQ(*made[i + 3], "huge");
+  }
+  for (CGNString* s : made)
+    delete s;
+  EXPECT_EQ(_heapchk(), _HEAPOK);
 }
 
 TEST(GenStr, ClearKeepsTheBufferEmptyReturnsToTheSharedOne)

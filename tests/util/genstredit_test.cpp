@@ -346,6 +346,7 @@ TEST(GenStrEdit, Split)
   } kCases[] = {
       {"a,,b,", ",", {"a", "", "b"}}, {"", ",", {}},         {",", ",", {""}},
       {"a<>b", "<>", {"a", "b"}},     {"abc", ",", {"abc"}}, {",a", ",", {"", "a"}},
+      {"aaa", "aa", {"", "a"}},       {"a,b", ",b", {"a"}},  {"ab", "abc", {"ab"}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.text) + " at " + c.separator);
@@ -362,6 +363,18 @@ TEST(GenStrEdit, Split)
   CGNStringList list;
   CGNString("x;y").Split(list, ';');
   EXPECT_EQ(list.GetCount(), 2);
+  // The pieces are strings like any: they grow and report their lengths.
+  std::string longer(3000, 'z');
+  *list.GetItem(0) += longer.c_str();
+  EXPECT_EQ(std::string(*list.GetItem(0)), "x" + longer);
+  EXPECT_EQ(list.GetItem(1)->GetLength(), 1u);
+  // Into the list that holds the string.
+  CGNStringList held;
+  held.AddItem("p,q");
+  held.GetItem(0)->Split(held, ',');
+  ASSERT_EQ(held.GetCount(), 2);
+  EXPECT_STREQ(*held.GetItem(0), "p");
+  EXPECT_STREQ(*held.GetItem(1), "q");
 }
 
 TEST(GenStrSlice, BytesOfSingleByteText)
@@ -398,6 +411,11 @@ TEST_F(CodePage932, BytesNeverSplitACharacter)
   CGNString(text.c_str()).Split(list, '\\');
   ASSERT_EQ(list.GetCount(), 3);
   EXPECT_EQ(std::string(*list.GetItem(1)), kHyou);
+  // A double-byte separator.
+  CGNString((std::string("x") + kA + "y" + kA).c_str()).Split(list, kA);
+  ASSERT_EQ(list.GetCount(), 2);
+  EXPECT_STREQ(*list.GetItem(0), "x");
+  EXPECT_STREQ(*list.GetItem(1), "y");
   CGNString key;
   key.CopyUntil((std::string(kHyou) + "\\x").c_str(), '\\');
   EXPECT_EQ(std::string(key), kHyou);

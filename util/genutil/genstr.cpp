@@ -5,9 +5,11 @@
 // doubled with the doubling flag), but a buffer that grows from one of the
 // string's own gets at least twice its old block, and the next growth that
 // still fits that block moves nothing. So a string built by appends copies
-// its bytes O(log n) times whether or not it asked for doubling.
+// its bytes O(log n) times whether or not it asked for doubling. The block
+// knows its own size (genstrheap.h), so that check asks nothing of the heap.
 #include "genstr.h"
 
+#include "genstrheap.h"
 #include "gnassert.h"
 #include "mbutil.h"
 
@@ -17,7 +19,6 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
-#include <malloc.h>
 #include <wctype.h>
 
 namespace {
@@ -42,8 +43,10 @@ size_t Widen(const char* psz, unsigned int nBytes, wchar_t* pwz)
 bool CGNString::CheckAlloc(bool bAllocated, int nLine)
 {
   // With the native-assert flag set cgnassert answers false for any
-  // condition, so the allocation itself decides.
-  CGNAssert::Instance()->cgnassert(bAllocated, "genstr", nLine);
+  // condition, so the allocation itself decides. A success has nothing to
+  // report: strings allocate too often to call for it.
+  if (!bAllocated)
+    CGNAssert::Instance()->cgnassert(false, "genstr", nLine);
   return bAllocated;
 }
 
@@ -59,7 +62,7 @@ CGNString::CGNString(const char* pszText, unsigned int nMinCapacity)
     return;
   size_t n = strlen(pszText);
   unsigned int nCap = n > nMinCapacity ? unsigned(n) : nMinCapacity;
-  char* p = static_cast<char*>(malloc(size_t(nCap) + 1));
+  char* p = genstrheap::Allocate(size_t(nCap) + 1);
   if (!CheckAlloc(p != nullptr, __LINE__))
     return;
   memcpy(p, pszText, n + 1);
@@ -86,7 +89,7 @@ CGNString::CGNString(const CGNString& src)
   InitValue();
   if (src.IsEmpty())
     return;
-  char* p = static_cast<char*>(malloc(size_t(src.m_nCapacity) + 1));
+  char* p = genstrheap::Allocate(size_t(src.m_nCapacity) + 1);
   if (!CheckAlloc(p != nullptr, __LINE__))
     return;
   memcpy(p, src.m_pBuffer, size_t(src.m_nLength) + 1);
@@ -108,6 +111,29 @@ CGNString::CGNString(const CGNString& src)
 CGNString::~CGNString()
 {
   FreeBuffers();
+}
+
+void* CGNString::operator new(size_t nBytes)
+{
+  void* p = genstrheap::AllocateObject(nBytes);
+  if (!p)
+    throw std::bad_alloc();
+  return p;
+}
+
+void* CGNString::operator new(size_t nBytes, const std::nothrow_t&) noexcept
+{
+  return genstrheap::AllocateObject(nBytes);
+}
+
+void CGNString::operator delete(void* p) noexcept
+{
+  genstrheap::ReleaseObject(p);
+}
+
+void CGNString::operator delete(void* p, const std::nothrow_t&) noexcept
+{
+  genstrheap::ReleaseObject(p);
 }
 
 CGNString& CGNString::operator=(const CGNString& src)
@@ -186,8 +212,8 @@ void CGNString::InitValue()
 
 void CGNString::FreeBuffers()
 {
-  if (m_pBuffer != g_szEmpty)
-    free(m_pBuffer);
+  if (m_pBuffer && m_pBuffer != g_szEmpty)
+    genstrheap::Release(m_pBuffer);
   m_pBuffer = nullptr;
   m_nLength = 0;
   m_nCapacity = 0;
@@ -217,7 +243,7 @@ unsigned int CGNString::ReallocateToNumBytes(unsigned int nBytes)
       nCap = nCap > UINT_MAX / 2 ? nBytes : nCap * 2;
   }
   bool bOwn = m_pBuffer && m_pBuffer != g_szEmpty;
-  size_t nBlock = bOwn ? _msize(m_pBuffer) : 0;
+  size_t nBlock = bOwn ? genstrheap::Room(m_pBuffer) : 0;
   if (bOwn && size_t(nCap) + 1 <= nBlock) {
     m_nCapacity = nCap;
     return nCap;
@@ -225,7 +251,7 @@ unsigned int CGNString::ReallocateToNumBytes(unsigned int nBytes)
   size_t nNew = size_t(nCap) + 1;
   if (bOwn && nNew < 2 * nBlock)
     nNew = 2 * nBlock;
-  char* p = static_cast<char*>(bOwn ? realloc(m_pBuffer, nNew) : malloc(nNew));
+  char* p = bOwn ? genstrheap::Resize(m_pBuffer, nNew, size_t(m_nLength) + 1) : genstrheap::Allocate(nNew);
   if (!CheckAlloc(p != nullptr, __LINE__))
     return m_nCapacity;
   if (!bOwn)
@@ -295,12 +321,12 @@ void CGNString::DuplicateDataFromWzBuffer()
   size_t n = wcstombs(nullptr, m_pwzBuffer, 0);
   char* p = nullptr;
   if (n != size_t(-1)) {
-    p = static_cast<char*>(malloc(n + 1));
+    p = genstrheap::Allocate(n + 1);
     if (!CheckAlloc(p != nullptr, __LINE__))
       return;
     // The counting pass can accept what the conversion then refuses.
     if (wcstombs(p, m_pwzBuffer, n) != n) {
-      free(p);
+      genstrheap::Release(p);
       p = nullptr;
     }
   }
@@ -308,7 +334,7 @@ void CGNString::DuplicateDataFromWzBuffer()
     // A character the code page cannot hold becomes '?', as Windows writes
     // it; the buffer has room for the longest character of the code set.
     size_t nLen = wcslen(m_pwzBuffer);
-    p = static_cast<char*>(malloc(nLen * MB_CUR_MAX + 1));
+    p = genstrheap::Allocate(nLen * MB_CUR_MAX + 1);
     if (!CheckAlloc(p != nullptr, __LINE__))
       return;
     n = 0;
@@ -322,8 +348,8 @@ void CGNString::DuplicateDataFromWzBuffer()
     }
   }
   p[n] = '\0';
-  if (m_pBuffer != g_szEmpty)
-    free(m_pBuffer);
+  if (m_pBuffer && m_pBuffer != g_szEmpty)
+    genstrheap::Release(m_pBuffer);
   m_pBuffer = p;
   m_nLength = m_nCapacity = unsigned(n);
   // A NUL stored among the characters ends the bytes there; the wide copy

@@ -10,6 +10,7 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cwchar>
+#include <new>
 
 class CGNStringList;
 
@@ -21,6 +22,12 @@ public:
   CGNString(const wchar_t* pwzText, int nUnused);
   CGNString(const CGNString& src);
   virtual ~CGNString();
+  // Strings are made and dropped by the thousand (a list's items), so their
+  // objects come from the library's pool of small blocks.
+  static void* operator new(size_t nBytes);
+  static void* operator new(size_t nBytes, const std::nothrow_t&) noexcept;
+  static void operator delete(void* p) noexcept;
+  static void operator delete(void* p, const std::nothrow_t&) noexcept;
 
   CGNString& operator=(const CGNString& src);
   CGNString& operator=(const char* pszText);

@@ -5,11 +5,14 @@
 #include "genstr.h"
 
 #include "genlist.h"
+#include "genstrheap.h"
+#include "mbstate.h"
 #include "mbutil.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -47,7 +50,7 @@ void CGNString::AppendBytes(const char* pszText, unsigned int nBytes)
 
 void CGNString::ReplaceBytes(const char* pszText, unsigned int nBytes)
 {
-  char* p = static_cast<char*>(malloc(size_t(nBytes) + 1));
+  char* p = genstrheap::Allocate(size_t(nBytes) + 1);
   if (!CheckAlloc(p != nullptr, __LINE__))
     return;
   memcpy(p, pszText, nBytes);
@@ -249,22 +252,38 @@ CGNString& CGNString::AppendUntil(const char* pszText, char cDelimiter)
 
 void CGNString::Split(CGNStringList& list, const char* pszSeparator) const
 {
-  list.Free();
-  if (IsEmpty() || !pszSeparator || !*pszSeparator)
-    return;
-  // list may hold this string, so cut a copy.
+  // list may hold this string, which freeing it deletes: cut a copy taken
+  // before.
   CGNString text(*this);
-  size_t nSeparator = strlen(pszSeparator);
-  const char* p = text.m_pBuffer;
-  for (const char* pHit; (pHit = mbstrstr(p, pszSeparator)) != nullptr; p = pHit + nSeparator) {
+  list.Free();
+  if (text.IsEmpty() || !pszSeparator || !*pszSeparator)
+    return;
+  const std::string_view separator(pszSeparator);
+  const std::string_view bytes(text.m_pBuffer, text.m_nLength);
+  // Outside multibyte mode the library's search is a plain byte search, and
+  // one over the known length spares the run time's strstr measuring both
+  // texts again for every piece.
+  const bool bByBytes = !mb::MultiByteMode();
+  size_t nStart = 0;
+  for (;;) {
+    size_t nHit;
+    if (bByBytes) {
+      nHit = bytes.find(separator, nStart);
+    } else {
+      const char* pHit = mbstrstr(text.m_pBuffer + nStart, pszSeparator);
+      nHit = pHit ? size_t(pHit - text.m_pBuffer) : std::string_view::npos;
+    }
+    if (nHit == std::string_view::npos)
+      break;
     // Built in place: the list owns what it is handed.
     auto* pPiece = new CGNString;
-    pPiece->CopyNBytes(p, unsigned(pHit - p));
+    pPiece->ReplaceBytes(text.m_pBuffer + nStart, unsigned(nHit - nStart));
     if (!list.CGNList::AddItem(reinterpret_cast<intptr_t>(pPiece)))
       delete pPiece;
+    nStart = nHit + separator.size();
   }
-  if (*p)
-    list.AddItem(p);
+  if (nStart < text.m_nLength)
+    list.AddItem(text.m_pBuffer + nStart);
 }
 
 void CGNString::Split(CGNStringList& list, char cSeparator) const

@@ -6,6 +6,7 @@
 // the resource libraries with their $1 to $10 placeholders filled.
 #include "genstr.h"
 
+#include "genstrheap.h"
 #include "osres.h"
 
 #include <cstdarg>
@@ -53,12 +54,12 @@ int CGNString::FormatV(const char* pszFormat, va_list args)
   }
   // A long output is written into a new buffer that then becomes the
   // string's own, so it is not copied again.
-  char* p = static_cast<char*>(malloc(size_t(n) + 1));
+  char* p = genstrheap::Allocate(size_t(n) + 1);
   if (!CheckAlloc(p != nullptr, __LINE__))
     return -1;
   int written = _vsnprintf(p, size_t(n) + 1, pszFormat, args);
   if (written <= 0) {
-    free(p);
+    genstrheap::Release(p);
     return written;
   }
   p[written] = '\0';

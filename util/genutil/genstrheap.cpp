@@ -1,0 +1,88 @@
+// The blocks behind CGNString's byte buffers; see genstrheap.h.
+#include "genstrheap.h"
+
+#include "zqheappool.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace genstrheap {
+
+namespace {
+
+// The record before the text: the room of the buffer. A whole pointer's
+// width keeps the text as aligned as the block.
+struct Record {
+  size_t nRoom;
+};
+
+Record* RecordOf(const char* pBuffer)
+{
+  return reinterpret_cast<Record*>(const_cast<char*>(pBuffer)) - 1;
+}
+
+char* TextOf(void* pBlock, size_t nRoom)
+{
+  auto* pRecord = static_cast<Record*>(pBlock);
+  pRecord->nRoom = nRoom;
+  return reinterpret_cast<char*>(pRecord + 1);
+}
+
+}  // namespace
+
+char* Allocate(size_t nBytes)
+{
+  if (nBytes > SIZE_MAX - sizeof(Record))
+    return nullptr;
+  void* pBlock = PoolAllocate(sizeof(Record) + nBytes);
+  return pBlock ? TextOf(pBlock, nBytes) : nullptr;
+}
+
+size_t Room(const char* pBuffer)
+{
+  return RecordOf(pBuffer)->nRoom;
+}
+
+char* Resize(char* pBuffer, size_t nBytes, size_t nKeep)
+{
+  Record* pRecord = RecordOf(pBuffer);
+  if (nBytes <= pRecord->nRoom)
+    return pBuffer;
+  if (nBytes > SIZE_MAX - sizeof(Record))
+    return nullptr;
+  if (PoolOwns(pRecord)) {
+    void* pBlock = PoolResize(pRecord, sizeof(Record) + nBytes);
+    return pBlock ? TextOf(pBlock, nBytes) : nullptr;
+  }
+  // Not realloc: the heap copies a moved block a byte at a time under Wine,
+  // and all of it, where the run time's memcpy takes the bytes in use by
+  // the dozen.
+  char* pNew = Allocate(nBytes);
+  if (!pNew)
+    return nullptr;
+  memcpy(pNew, pBuffer, nKeep);
+  Release(pBuffer);
+  return pNew;
+}
+
+void Release(char* pBuffer)
+{
+  ReleaseObject(RecordOf(pBuffer));
+}
+
+void* AllocateObject(size_t nBytes)
+{
+  return PoolAllocate(nBytes ? nBytes : 1);
+}
+
+void ReleaseObject(void* p)
+{
+  if (!p)
+    return;
+  if (PoolOwns(p))
+    PoolRelease(p);
+  else
+    free(p);
+}
+
+}  // namespace genstrheap
