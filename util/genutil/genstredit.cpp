@@ -38,7 +38,7 @@ void CGNString::AppendBytes(const char* pszText, unsigned int nBytes)
   bool bInside = pszText >= m_pBuffer && pszText < m_pBuffer + m_nLength;
   size_t nOffset = bInside ? size_t(pszText - m_pBuffer) : 0;
   unsigned int nNew = m_nLength + nBytes;
-  if (ReallocateToNumBytes(nNew) < nNew)
+  if (nNew > m_nCapacity && ReallocateToNumBytes(nNew) < nNew)
     return;
   if (bInside)
     pszText = m_pBuffer + nOffset;
