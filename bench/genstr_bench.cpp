@@ -1,8 +1,11 @@
 // CGNString against std::string on 1 MB of text: append, find, split and
-// the formatter (std::string's side formats once into a buffer of the known
-// size, as a caller that knows its text would). Prints min and median of
-// five runs of each and the ratio CGNString / std::string (below 1 means
-// CGNString is faster); the target is CGNString within twice std::string.
+// the formatter. Both sides do the same work: the appended piece is a text
+// read at run time, and std::string's side formats once into a buffer of the
+// known size, as a caller that knows its text would, with the run-time
+// printf that CGNString uses (C++'s snprintf here is MinGW's own, several
+// times slower on a long %s). Prints min and median of five runs of each and
+// the ratio CGNString / std::string (below 1 means CGNString is faster); the
+// target is CGNString within twice std::string.
 #include "genlist.h"
 #include "genstr.h"
 
@@ -44,7 +47,11 @@ int main()
     text.append(3 + i % 9, char('a' + i % 26));
     text += ',';
   }
-  const char* piece = "sixteen bytes ok";  // 16 bytes
+  // The piece is read at run time, as a caller's texts are: a literal the
+  // compiler can see would let std::string's side append two constants
+  // with no length to measure and no copy to call.
+  const char* volatile pieceSource = "sixteen bytes ok";  // 16 bytes
+  const char* piece = pieceSource;
 
   const BenchRuns stdAppend = TimeRuns([&] {
     std::string s;
@@ -112,7 +119,7 @@ int main()
          }),
          TimeRuns([&] {
            std::string s(text.size() + 16, '\0');
-           s.resize(size_t(snprintf(s.data(), s.size() + 1, "[%s] %d", text.c_str(), 42)));
+           s.resize(size_t(_snprintf(s.data(), s.size() + 1, "[%s] %d", text.c_str(), 42)));
            g_sink = s.size();
          }));
   return g_report.ExitCode();
