@@ -145,8 +145,10 @@ void PoolRelease(void *block) {
   bin.lock.Release();
 }
 
+size_t PoolBlockSize(const void *block) { return SlotSize(ClassOfSlot(block)); }
+
 void *PoolResize(void *block, size_t size) {
-  size_t room = SlotSize(ClassOfSlot(block));
+  size_t room = PoolBlockSize(block);
   if (size <= room) return block;
   void *moved = malloc(size);
   if (!moved) return nullptr;

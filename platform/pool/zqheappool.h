@@ -15,6 +15,9 @@
 void *PoolAllocate(size_t size);
 // True for a block of the pool.
 bool PoolOwns(const void *block);
+// For blocks of the pool only: the bytes the block holds, at least the size
+// it was asked for.
+size_t PoolBlockSize(const void *block);
 // For blocks of the pool only: PoolResize moves a block that outgrows its
 // slot to the run time's heap.
 void PoolRelease(void *block);

@@ -111,9 +111,14 @@ bool CGNList::AllocateItemList(unsigned int nItems)
   size_t nNew = nCap;
   if (m_pItems && nNew < 2 * nBlock)
     nNew = 2 * nBlock;
-  auto* p = static_cast<intptr_t*>(realloc(m_pItems, nNew * sizeof(intptr_t)));
+  // Not realloc: under Wine the heap copies a moved block a byte at a time,
+  // the run time's memcpy by the dozen.
+  auto* p = static_cast<intptr_t*>(malloc(nNew * sizeof(intptr_t)));
   if (!p)
     return false;
+  if (m_nCount > 0)
+    memcpy(p, m_pItems, size_t(m_nCount) * sizeof(intptr_t));
+  free(m_pItems);
   m_pItems = p;
   m_nCapacity = nCap;
   return true;

@@ -35,7 +35,11 @@ char* Allocate(size_t nBytes)
   if (nBytes > SIZE_MAX - sizeof(Record))
     return nullptr;
   void* pBlock = PoolAllocate(sizeof(Record) + nBytes);
-  return pBlock ? TextOf(pBlock, nBytes) : nullptr;
+  if (!pBlock)
+    return nullptr;
+  // A slot of the pool may hold more than was asked: a string growing by
+  // appends fills it before it moves.
+  return TextOf(pBlock, PoolOwns(pBlock) ? PoolBlockSize(pBlock) - sizeof(Record) : nBytes);
 }
 
 size_t Room(const char* pBuffer)
@@ -45,18 +49,11 @@ size_t Room(const char* pBuffer)
 
 char* Resize(char* pBuffer, size_t nBytes, size_t nKeep)
 {
-  Record* pRecord = RecordOf(pBuffer);
-  if (nBytes <= pRecord->nRoom)
+  if (nBytes <= Room(pBuffer))
     return pBuffer;
-  if (nBytes > SIZE_MAX - sizeof(Record))
-    return nullptr;
-  if (PoolOwns(pRecord)) {
-    void* pBlock = PoolResize(pRecord, sizeof(Record) + nBytes);
-    return pBlock ? TextOf(pBlock, nBytes) : nullptr;
-  }
   // Not realloc: the heap copies a moved block a byte at a time under Wine,
   // and all of it, where the run time's memcpy takes the bytes in use by
-  // the dozen.
+  // the dozen; and a block of the pool moves to a larger one of the pool.
   char* pNew = Allocate(nBytes);
   if (!pNew)
     return nullptr;
