@@ -363,11 +363,27 @@ TEST(GenStrEdit, Split)
   CGNStringList list;
   CGNString("x;y").Split(list, ';');
   EXPECT_EQ(list.GetCount(), 2);
-  // The pieces are strings like any: they grow and report their lengths.
+  // The pieces are strings like any: they grow, shrink, empty, format and
+  // report their lengths, whatever their size.
   std::string longer(3000, 'z');
   *list.GetItem(0) += longer.c_str();
   EXPECT_EQ(std::string(*list.GetItem(0)), "x" + longer);
   EXPECT_EQ(list.GetItem(1)->GetLength(), 1u);
+  CGNString(("s;" + longer + ";t;u").c_str()).Split(list, ';');
+  ASSERT_EQ(list.GetCount(), 4);
+  EXPECT_EQ(std::string(*list.GetItem(1)), longer);
+  EXPECT_EQ(list.GetItem(1)->GetLength(), longer.size());
+  *list.GetItem(0) = "shorter";
+  EXPECT_STREQ(*list.GetItem(0), "shorter");
+  list.GetItem(1)->Empty();
+  EXPECT_TRUE(list.GetItem(1)->IsEmpty());
+  list.GetItem(2)->sprintf("%s-%d", "t", 7);
+  EXPECT_STREQ(*list.GetItem(2), "t-7");
+  list.GetItem(3)->Clear();
+  *list.GetItem(3) += "v";
+  EXPECT_STREQ(*list.GetItem(3), "v");
+  list.DeleteItem(0);
+  EXPECT_EQ(list.GetCount(), 3);
   // Into the list that holds the string.
   CGNStringList held;
   held.AddItem("p,q");

@@ -225,6 +225,11 @@ protected:
   void ExpandBufferToDataBuffer(const char* pszText);
   void ExpandBufferToWzBuffer(const wchar_t* pwzText);
 
+  // A string of the nBytes bytes at pszText (no NUL among them) in one
+  // block with its buffer, as a list's items are made by the thousand;
+  // deleted as any other. Null when memory runs out.
+  static CGNString* NewInOneBlock(const char* pszText, unsigned int nBytes);
+
   void InitValue();
   void FreeBuffers();
   void FreeWzBuffer() const;

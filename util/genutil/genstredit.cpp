@@ -48,6 +48,20 @@ void CGNString::AppendBytes(const char* pszText, unsigned int nBytes)
   FreeWzBuffer();
 }
 
+CGNString* CGNString::NewInOneBlock(const char* pszText, unsigned int nBytes)
+{
+  void* pBlock = operator new(sizeof(CGNString) + genstrheap::kEmbedRecord + nBytes + 1, std::nothrow);
+  if (!pBlock)
+    return nullptr;
+  auto* pString = ::new (pBlock) CGNString;
+  char* p = genstrheap::Embed(pString + 1, size_t(nBytes) + 1);
+  memcpy(p, pszText, nBytes);
+  p[nBytes] = '\0';
+  pString->m_pBuffer = p;
+  pString->m_nLength = pString->m_nCapacity = nBytes;
+  return pString;
+}
+
 void CGNString::ReplaceBytes(const char* pszText, unsigned int nBytes)
 {
   char* p = genstrheap::Allocate(size_t(nBytes) + 1);
@@ -276,8 +290,9 @@ void CGNString::Split(CGNStringList& list, const char* pszSeparator) const
     if (nHit == std::string_view::npos)
       break;
     // Built in place: the list owns what it is handed.
-    auto* pPiece = new CGNString;
-    pPiece->ReplaceBytes(text.m_pBuffer + nStart, unsigned(nHit - nStart));
+    CGNString* pPiece = NewInOneBlock(text.m_pBuffer + nStart, unsigned(nHit - nStart));
+    if (!CheckAlloc(pPiece != nullptr, __LINE__))
+      return;
     if (!list.CGNList::AddItem(reinterpret_cast<intptr_t>(pPiece)))
       delete pPiece;
     nStart = nHit + separator.size();

@@ -10,11 +10,15 @@ namespace genstrheap {
 
 namespace {
 
-// The record before the text: the room of the buffer. A whole pointer's
-// width keeps the text as aligned as the block.
+// The record before the text: the room of the buffer, its top bit set for
+// a buffer embedded in another block. A whole pointer's width keeps the
+// text as aligned as the block.
 struct Record {
   size_t nRoom;
 };
+static_assert(sizeof(Record) == kEmbedRecord);
+
+constexpr size_t kEmbedded = ~(SIZE_MAX >> 1);
 
 Record* RecordOf(const char* pBuffer)
 {
@@ -44,7 +48,7 @@ char* Allocate(size_t nBytes)
 
 size_t Room(const char* pBuffer)
 {
-  return RecordOf(pBuffer)->nRoom;
+  return RecordOf(pBuffer)->nRoom & ~kEmbedded;
 }
 
 char* Resize(char* pBuffer, size_t nBytes, size_t nKeep)
@@ -64,7 +68,14 @@ char* Resize(char* pBuffer, size_t nBytes, size_t nKeep)
 
 void Release(char* pBuffer)
 {
-  ReleaseObject(RecordOf(pBuffer));
+  Record* pRecord = RecordOf(pBuffer);
+  if (!(pRecord->nRoom & kEmbedded))
+    ReleaseObject(pRecord);
+}
+
+char* Embed(void* pPlace, size_t nBytes)
+{
+  return TextOf(pPlace, nBytes | kEmbedded);
 }
 
 void* AllocateObject(size_t nBytes)

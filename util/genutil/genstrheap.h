@@ -19,6 +19,13 @@ size_t Room(const char* pBuffer);
 char* Resize(char* pBuffer, size_t nBytes, size_t nKeep);
 void Release(char* pBuffer);
 
+// Bytes an embedded buffer needs before its text.
+constexpr size_t kEmbedRecord = sizeof(size_t);
+// Makes a buffer of nBytes bytes at pPlace, inside a block that something
+// else owns (kEmbedRecord + nBytes bytes there): Release leaves it alone and
+// Resize moves out of it.
+char* Embed(void* pPlace, size_t nBytes);
+
 // Blocks for CGNString objects themselves.
 void* AllocateObject(size_t nBytes);
 void ReleaseObject(void* p);
