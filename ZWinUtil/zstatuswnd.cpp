@@ -156,7 +156,9 @@ void CLoginStatusThread::OnStart(WPARAM, LPARAM) {
   HANDLE lock = CLoginThread::OpenLoginSemaphore("StatusStringSemaphore");
   MSG msg;
   while (update && lock) {
-    if (WaitForSingleObject(update, 5) == WAIT_TIMEOUT) {
+    // A step ends early when a message comes: the command waits for the
+    // answer to each of its own, which a whole step would hold back.
+    if (MsgWaitForMultipleObjectsEx(1, &update, 5, QS_ALLINPUT, MWMO_INPUTAVAILABLE) != WAIT_OBJECT_0) {
       bool quit = false;
       while (!quit && PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
         if (!PumpMessage()) {
