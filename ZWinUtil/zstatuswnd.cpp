@@ -13,6 +13,9 @@
 namespace {
 
 constexpr UINT_PTR kClockTimer = 1;
+// How long the end waits for the parent's thread to answer (it answers
+// within one step of the command's wait, unless it hangs).
+constexpr UINT kParentAnswerWait = 2000;
 
 void SetNamedEvent(const char* name) {
   if (HANDLE h = CLoginThread::OpenLoginEvent(name)) {
@@ -117,6 +120,18 @@ void CLoginStatusThread::Acknowledge() { SetNamedEvent("StatusGUIEvent"); }
 
 void CLoginStatusThread::OnDone(WPARAM leaveParent, LPARAM) {
   m_bClosing = 1;
+  // This window took the keyboard from the parent as it showed; the
+  // parent's thread hears of it only when it next reads its input. Heard
+  // after the parent is in front again (the command raises it once this
+  // end is acknowledged, a quick login a few milliseconds after the window
+  // showed), that old loss hands the foreground away (under Wine, to the
+  // desktop), and the keys a user types next go nowhere. A message sent to
+  // the parent is answered from the command's wait, which reads that input
+  // on the way, while this window still holds the foreground.
+  if (m_hParent && IsWindow(m_hParent)) {
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutA(m_hParent, WM_NULL, 0, 0, SMTO_NORMAL | SMTO_ABORTIFHUNG, kParentAnswerWait, &answer);
+  }
   if (leaveParent) m_hParent = nullptr;
   PostQuitMessage(0);
   Acknowledge();
@@ -141,7 +156,9 @@ void CLoginStatusThread::OnStart(WPARAM, LPARAM) {
   HANDLE lock = CLoginThread::OpenLoginSemaphore("StatusStringSemaphore");
   MSG msg;
   while (update && lock) {
-    if (WaitForSingleObject(update, 5) == WAIT_TIMEOUT) {
+    // A step ends early when a message comes: the command waits for the
+    // answer to each of its own, which a whole step would hold back.
+    if (MsgWaitForMultipleObjectsEx(1, &update, 5, QS_ALLINPUT, MWMO_INPUTAVAILABLE) != WAIT_OBJECT_0) {
       bool quit = false;
       while (!quit && PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
         if (!PumpMessage()) {

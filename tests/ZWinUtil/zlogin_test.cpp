@@ -167,6 +167,35 @@ TEST_F(LoginTest, AfterACleanLoginTheStatusWindowLeavesTheParentToTheHost) {
   parent.Attach(nullptr);
 }
 
+// A quick clean login: the status window takes the foreground from the
+// parent and is gone a few milliseconds later, while the host's thread is
+// busy with the login. Once that thread reads its input again, the parent
+// must still be in front, taking keys.
+TEST_F(LoginTest, AfterAQuickCleanLoginTheParentKeepsTheForeground) {
+  TestServer a;
+  StartServer(a, "");
+  WriteServerFile(Line("localhost", a.port()));
+  CWnd parent;
+  parent.Attach(CreateWindowA("STATIC", "host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr,
+                              nullptr, nullptr));
+  SetForegroundWindow(parent.m_hWnd);
+  EXPECT_EQ(1, Run({LoginAs("pw"), PressOK()}, 0, 1, 0, "", &parent));
+  // The host's own loop, until the status window has gone and a while after.
+  const DWORD start = GetTickCount();
+  DWORD gone = 0;
+  while (GetTickCount() - start < 5000 && (!gone || GetTickCount() - gone < 300)) {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    if (!gone && !FindWindowA(nullptr, "Login Status")) gone = GetTickCount();
+    Sleep(10);
+  }
+  EXPECT_NE(0u, gone) << "the status window stayed";
+  EXPECT_EQ(parent.m_hWnd, GetForegroundWindow());
+  EXPECT_EQ(parent.m_hWnd, GetActiveWindow());
+  DestroyWindow(parent.m_hWnd);
+  parent.Attach(nullptr);
+}
+
 TEST_F(LoginTest, AWrongPasswordAndAnUnreachableServerAreReportedTogether) {
   TestServer a;
   StartServer(a, "password joe right\n");

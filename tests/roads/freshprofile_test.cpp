@@ -167,6 +167,9 @@ TEST(FreshProfileRoad, TheFirstStartsLookAsDesignedAndKeepWhatTheUserChose)
   EXPECT_TRUE(r.WaitForLog("32 user joe", logins + 1)) << r.ShownText();
   HWND next = r.Main();
   ASSERT_NE(next, nullptr);
+  // The splash screen stays in front until the start-up ends, later on a
+  // busy machine; a person waits for it to go before choosing a menu.
+  EXPECT_TRUE(r.WaitFor([&] { return !r.Splash(); }, road::kWait));
   r.Settle(800);
   r.Shot("next");
   HWND nextBar = r.Child(next, "ToolbarWindow32");
