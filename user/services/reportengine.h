@@ -93,6 +93,8 @@ public:
   // the line to the file or the line list; convert writes the file's text
   // in EUC-JP.
   void EmitLine(const char* pszText, bool bPageCheck, bool bConvert);
+  // The same for the first n bytes of text, which need not end there.
+  void EmitLine(const char* pText, size_t n, bool bPageCheck, bool bConvert);
   // Fetches the attachment of a field of an entry into the run's folder
   // beside the output; name becomes the relative name (backslashes
   // doubled), empty when nothing was exported. An empty name succeeds.

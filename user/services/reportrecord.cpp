@@ -67,9 +67,11 @@ void CReportEngine::BeginGroupedEntry(CZQFieldValueList& values, int nEntry)
 {
   DetectGroupBreak(values);
   HandleGroupBreak(values, nEntry);
-  // The values move to the previous entry uncopied: a report touches each
-  // value as few times as it can.
-  m_previousEntry.Free();
+  // The values move to the previous entry uncopied, into the array it
+  // already has: a report touches each value and array as few times as it
+  // can.
+  for (int i = m_previousEntry.GetCount(); i-- > 0;)
+    m_previousEntry.RemoveAt(i);
   for (int i = 0; i < values.GetCount(); ++i) {
     const intptr_t item = values.CGNList::GetItem(i);
     if (!m_previousEntry.CGNList::AddItem(item))
