@@ -1,9 +1,11 @@
 // The report engine's Column format over 10,000 requests of 10 fields held
 // in memory (no fetch from the server), grouped by region and owner with a
 // count per owner and a sum per region, written to a file, against writing
-// the same lines to a file with fputs in the same run. Min and median of
-// five runs of each; the target is the report within three times the plain
-// writing.
+// the same lines to a file with fputs in the same run, one call per line
+// with its line end as the engine writes them (a second call per line for
+// the line end alone was more than half of the plain writing's time). Both
+// files must hold the same bytes. Min and median of five runs of each; the
+// target is the report within three times the plain writing.
 //
 // Then the whole run over 10,012 requests of the test server, as the
 // program runs it to a file: the sorted query, the fetch of the entries,
@@ -99,6 +101,19 @@ std::vector<CZQFieldValueList> Requests()
     }
   }
   return all;
+}
+
+// The bytes of a file; empty when it cannot be read.
+std::string FileBytes(const std::string& path)
+{
+  std::string bytes;
+  if (FILE* f = fopen(path.c_str(), "rb")) {
+    char chunk[65536];
+    for (size_t n; (n = fread(chunk, 1, sizeof chunk, f)) > 0;)
+      bytes.append(chunk, n);
+    fclose(f);
+  }
+  return bytes;
 }
 
 // The program's progress window over a main window, counting the texts it
@@ -215,18 +230,21 @@ int main()
     }
     std::vector<std::string> lines;
     for (int i = 0; i < engine.m_lines.GetCount(); ++i)
-      lines.push_back(static_cast<const char*>(*engine.m_lines.GetItem(i)));
+      lines.push_back(static_cast<const char*>(*engine.m_lines.GetItem(i)) + std::string("\n"));
 
     bool ok = true;
     const BenchRuns report = TimeRuns([&] { ok = run(reportPath.c_str()) && ok; });
     const BenchRuns plain = TimeRuns([&] {
       FILE* f = fopen(plainPath.c_str(), "wt");
-      for (const std::string& line : lines) {
+      for (const std::string& line : lines)
         fputs(line.c_str(), f);
-        fputs("\n", f);
-      }
       fclose(f);
     });
+    const std::string written = FileBytes(reportPath);
+    if (written.empty() || written != FileBytes(plainPath)) {
+      fprintf(stderr, "report_bench: the report and the plain writing differ\n");
+      ok = false;
+    }
     printf("%zu lines of %d requests\n", lines.size(), kEntries);
     printf("Column format: report %.3f %.3f ms, fputs %.3f %.3f ms (min, median of %d runs)\n", report.min,
            report.median, plain.min, plain.median, kBenchRuns);
@@ -254,13 +272,7 @@ int main()
     app.m_pMainWnd = nullptr;
     main.DestroyWindow();
     // The bytes the run wrote.
-    std::string bytes;
-    if (FILE* f = fopen(reportPath.c_str(), "rb")) {
-      char chunk[65536];
-      for (size_t n; (n = fread(chunk, 1, sizeof chunk, f)) > 0;)
-        bytes.append(chunk, n);
-      fclose(f);
-    }
+    const std::string bytes = FileBytes(reportPath);
     CZQInternalIdList fields;
     for (int i = 0; i < kFields; ++i)
       fields.AddUnique(CZQInternalId(i == 0 ? 1 : kFirstField + ZQInternalId(i - 1)));
