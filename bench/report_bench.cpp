@@ -127,6 +127,8 @@ void WritePlainReport(const std::vector<CZQFieldValueList>& requests, const char
 {
   constexpr int kLineWidth = 200;
   FILE* f = fopen(pszPath, "wt");
+  if (!f)
+    return;
   char line[512];
   // One formatted line of n bytes in line[]; what passes the line width
   // goes to a line of its own.
