@@ -512,10 +512,12 @@ int CalculateValues(int op, ZQValueStruct* left, ZQValueStruct* right, ZQValueSt
 int CZQValueStruct::Calculate(int nOperation, CZQValueStruct& other, CZQValueStruct& result)
 {
   OSKeepAwake awake;
-  // A text beside a value of another type computes with that value's
-  // display text, in a value of its own; otherwise both operands go as they
-  // are (a report adds a value to each sum at every request).
-  CZQValueStruct shown;
+  // The operands are exported as they are unless that could change them:
+  // a text beside a value of another type computes with that value's
+  // display text, and an attachment's or a currency's view is brought up
+  // to date from its text on export. Only those take a copy (a report adds
+  // a value to each sum at every request).
+  CZQValueStruct leftCopy, rightCopy;
   CZQValueStruct* pLeft = this;
   CZQValueStruct* pRight = &other;
   const bool bLeftText = IsCharOrDiary(), bRightText = other.IsCharOrDiary();
@@ -527,8 +529,20 @@ int CZQValueStruct::Calculate(int nOperation, CZQValueStruct& other, CZQValueStr
       text = names.GetItem(int(original.GetEnumIndex()))->GetName();
     else
       original.FormatForDisplay(text);
+    CZQValueStruct& shown = bLeftText ? rightCopy : leftCopy;
     shown.SetChar(text);
     (bLeftText ? pRight : pLeft) = &shown;
+  }
+  auto refreshedOnExport = [](const CZQValueStruct* p) {
+    return p->GetDataType() == ZQDATA_TYPE_ATTACH || p->GetDataType() == ZQDATA_TYPE_CURRENCY;
+  };
+  if (pLeft == this && refreshedOnExport(pLeft)) {
+    leftCopy = *this;
+    pLeft = &leftCopy;
+  }
+  if (pRight == &other && refreshedOnExport(pRight)) {
+    rightCopy = other;
+    pRight = &rightCopy;
   }
   ZQValueStruct a{}, b{}, r{};
   int n = zfcvaluecalc::kNoMemory;
