@@ -1,9 +1,12 @@
 // The report engine's Column format over 10,000 requests of 10 fields held
 // in memory (no fetch from the server), grouped by region and owner with a
-// count per owner and a sum per region, written to a file, against writing
-// the same lines to a file with fputs in the same run. Min and median of
-// five runs of each; the target is the report within three times the plain
-// writing.
+// count per owner and a sum per region, written to a file, against the
+// program a user would write instead over the same requests: each row
+// formatted with snprintf into the same fixed-width columns and cut at the
+// line width, region and owner shown where their group starts, the count
+// and the sum kept as it goes and written at each break, one fputs per
+// line. Both files must hold the same bytes. Min and median of five runs of
+// each; the target is the report within three times the plain program.
 //
 // Then the whole run over 10,012 requests of the test server, as the
 // program runs it to a file: the sorted query, the fetch of the entries,
@@ -13,7 +16,9 @@
 // writing the report's bytes. Target: within three times.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,6 +104,88 @@ std::vector<CZQFieldValueList> Requests()
     }
   }
   return all;
+}
+
+// The bytes of a file; empty when it cannot be read.
+std::string FileBytes(const std::string& path)
+{
+  std::string bytes;
+  if (FILE* f = fopen(path.c_str(), "rb")) {
+    char chunk[65536];
+    for (size_t n; (n = fread(chunk, 1, sizeof chunk, f)) > 0;)
+      bytes.append(chunk, n);
+    fclose(f);
+  }
+  return bytes;
+}
+
+// The column report as a user would write it without the engine, from the
+// same requests: the values' texts formatted into fixed-width columns and
+// cut at the line width, a count line at each owner's end and a sum line at
+// each region's end, a blank line before the next group.
+void WritePlainReport(const std::vector<CZQFieldValueList>& requests, const char* pszPath)
+{
+  constexpr int kLineWidth = 200;
+  FILE* f = fopen(pszPath, "wt");
+  if (!f)
+    return;
+  char line[512];
+  // One formatted line of n bytes in line[]; what passes the line width
+  // goes to a line of its own.
+  auto put = [&](int n) {
+    char out[kLineWidth + 2];
+    for (int at = 0;; at += kLineWidth) {
+      const int k = std::min(n - at, kLineWidth);
+      memcpy(out, line + at, size_t(k));
+      out[k] = '\n';
+      out[k + 1] = '\0';
+      fputs(out, f);
+      if (n - at <= kLineWidth)
+        break;
+    }
+  };
+  // The titles are cut at the line width, not carried over.
+  const char* const pszTitleRow = "%-15s %-15s %-15s %-15s %-22s %-22s %-22s %-22s %-22s %-22s";
+  const std::string d15(15, '-'), d22(22, '-');
+  snprintf(line, kLineWidth + 1, pszTitleRow, "Request", "Field", "Field", "Field", "Field", "Field", "Field", "Field",
+           "Field", "Field");
+  put(int(strlen(line)));
+  snprintf(line, kLineWidth + 1, pszTitleRow, d15.c_str(), d15.c_str(), d15.c_str(), d15.c_str(), d22.c_str(),
+           d22.c_str(), d22.c_str(), d22.c_str(), d22.c_str(), d22.c_str());
+  put(int(strlen(line)));
+  const char *pszRegion = nullptr, *pszOwner = nullptr;
+  int nRequests = 0;
+  long nSum = 0;
+  auto endOwner = [&] { put(snprintf(line, sizeof line, "Requests of %s: %d ", pszOwner, nRequests)); };
+  auto endRegion = [&] { put(snprintf(line, sizeof line, "Sum of counts: %ld ", nSum)); };
+  for (const CZQFieldValueList& request : requests) {
+    auto text = [&](int n) { return request.GetItem(n)->GetValue().GetCharValue(); };
+    const char* pszNewRegion = text(1);
+    const char* pszNewOwner = text(2);
+    const bool bNewRegion = !pszRegion || strcmp(pszRegion, pszNewRegion) != 0;
+    const bool bNewOwner = bNewRegion || strcmp(pszOwner, pszNewOwner) != 0;
+    if (pszOwner && bNewOwner) {
+      endOwner();
+      if (bNewRegion)
+        endRegion();
+      put(0);
+    }
+    if (bNewRegion)
+      nSum = 0;
+    if (bNewOwner)
+      nRequests = 0;
+    pszRegion = pszNewRegion;
+    pszOwner = pszNewOwner;
+    const int nCount = request.GetItem(3)->GetValue().GetIntValue();
+    ++nRequests;
+    nSum += nCount;
+    put(snprintf(line, sizeof line, "%-15s %-15s %-15s %-15d %-22s %-22s %-22s %-22s %-22s %s", text(0),
+                 bNewRegion ? pszRegion : "", bNewOwner ? pszOwner : "", nCount, text(4), text(5), text(6),
+                 text(7), text(8), text(9)));
+  }
+  endOwner();
+  endRegion();
+  fclose(f);
 }
 
 // The program's progress window over a main window, counting the texts it
@@ -208,30 +295,19 @@ int main()
       return engine.RunReport(*pServer, form, def, entries, CFieldIdTextList(), CGNString(), status, progress,
                               pszPath, false, true, true);
     };
-    // The lines once, for the plain writing.
-    if (!run(nullptr)) {
-      fprintf(stderr, "report_bench: the report failed\n");
-      return 1;
-    }
-    std::vector<std::string> lines;
-    for (int i = 0; i < engine.m_lines.GetCount(); ++i)
-      lines.push_back(static_cast<const char*>(*engine.m_lines.GetItem(i)));
-
     bool ok = true;
     const BenchRuns report = TimeRuns([&] { ok = run(reportPath.c_str()) && ok; });
-    const BenchRuns plain = TimeRuns([&] {
-      FILE* f = fopen(plainPath.c_str(), "wt");
-      for (const std::string& line : lines) {
-        fputs(line.c_str(), f);
-        fputs("\n", f);
-      }
-      fclose(f);
-    });
-    printf("%zu lines of %d requests\n", lines.size(), kEntries);
-    printf("Column format: report %.3f %.3f ms, fputs %.3f %.3f ms (min, median of %d runs)\n", report.min,
+    const BenchRuns plain = TimeRuns([&] { WritePlainReport(requests, plainPath.c_str()); });
+    const std::string written = FileBytes(reportPath);
+    if (written.empty() || written != FileBytes(plainPath)) {
+      fprintf(stderr, "report_bench: the report and the plain writing differ\n");
+      ok = false;
+    }
+    printf("%d lines of %d requests\n", engine.m_nLineCount, kEntries);
+    printf("Column format: report %.3f %.3f ms, plain program %.3f %.3f ms (min, median of %d runs)\n", report.min,
            report.median, plain.min, plain.median, kBenchRuns);
     BenchReport figures("report_bench");
-    figures.Ratio("Column report of 10,000 requests", "fputs of its lines", report, plain, 3);
+    figures.Ratio("Column report of 10,000 requests", "snprintf and fputs of its lines", report, plain, 3);
 
     // The whole run over the server's requests, as the program runs it:
     // with no requests given the form is queried in the report's order.
@@ -254,13 +330,7 @@ int main()
     app.m_pMainWnd = nullptr;
     main.DestroyWindow();
     // The bytes the run wrote.
-    std::string bytes;
-    if (FILE* f = fopen(reportPath.c_str(), "rb")) {
-      char chunk[65536];
-      for (size_t n; (n = fread(chunk, 1, sizeof chunk, f)) > 0;)
-        bytes.append(chunk, n);
-      fclose(f);
-    }
+    const std::string bytes = FileBytes(reportPath);
     CZQInternalIdList fields;
     for (int i = 0; i < kFields; ++i)
       fields.AddUnique(CZQInternalId(i == 0 ? 1 : kFirstField + ZQInternalId(i - 1)));

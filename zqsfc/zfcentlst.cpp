@@ -353,7 +353,30 @@ CZQFieldValueList::~CZQFieldValueList()
 
 CZQFieldValueList& CZQFieldValueList::operator=(const CZQFieldValueList& src)
 {
-  if (!CopyItemsOf(src))
+  if (this == &src)
+    return *this;
+  // The pairs this list has take the other's in place, with their values'
+  // storage: a list given entry after entry allocates nothing once it has
+  // the pairs.
+  bool bComplete = true;
+  int n = 0;
+  for (int i = 0; i < src.GetCount(); ++i) {
+    const CZQFieldValueStruct* pFrom = src.GetItem(i);
+    if (!pFrom) {
+      bComplete = false;
+    } else if (n < GetCount()) {
+      CZQFieldValueStruct* pTo = GetItem(n++);
+      pTo->SetFieldId(pFrom->GetFieldId());
+      pTo->GetValue().AssignCopy(pFrom->GetValue());
+    } else if (Add(*pFrom)) {
+      ++n;
+    } else {
+      bComplete = false;
+    }
+  }
+  while (GetCount() > n)
+    RemoveAt(GetCount() - 1);
+  if (!bComplete)
     ZFC_REPORT(zfcentlst::kSource);
   return *this;
 }

@@ -146,6 +146,7 @@ public:
   bool Add(const CZQFieldValueStruct& item) { return AddCopy(item); }
   // Takes the item over.
   bool AddItem(CZQFieldValueStruct* pItem);
+  void Exchange(CZQFieldValueList& other) { ExchangeItemsWith(other); }
   // The value of the first pair of the field; null when there is none.
   const CZQValueStruct* FindValue(ZQInternalId id) const;
   // Stops at the first pair that cannot be added.

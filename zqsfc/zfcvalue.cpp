@@ -169,9 +169,22 @@ CZQValueStruct& CZQValueStruct::operator=(const CZQValueStruct& src)
   if (this == &src)
     return *this;
   Reset();
+  // A text goes into the text this value already owns: a value given text
+  // after text (a report's rows) keeps one buffer.
+  CGNString* pText = src.m_pText ? m_pText : nullptr;
+  if (pText)
+    m_pText = nullptr;
   DeleteOwned();
+  m_pText = pText;
   CopyFrom(src);
   return *this;
+}
+
+void CZQValueStruct::AssignCopy(const CZQValueStruct& src)
+{
+  *this = src;
+  m_nErrorCode = src.m_nErrorCode;
+  m_bExplicitNull = src.m_bExplicitNull;
 }
 
 CZQValueStruct::~CZQValueStruct()
@@ -200,8 +213,14 @@ void CZQValueStruct::CopyFrom(const CZQValueStruct& src)
       m_api.u.charVal = nullptr;
     break;
   }
-  if (src.m_pText)
-    Text() = *src.m_pText;
+  if (src.m_pText) {
+    CGNString& text = Text();
+    text = *src.m_pText;
+    // A text kept from before that could not take the copy is emptied, not
+    // shown as this value's.
+    if (text.GetLength() != src.m_pText->GetLength())
+      text.Empty();
+  }
   m_pNames = src.m_pNames;
   if (src.m_pDiaryHistory)
     SetDiaryHistory(*src.m_pDiaryHistory);

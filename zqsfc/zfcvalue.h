@@ -108,6 +108,9 @@ public:
   virtual ~CZQValueStruct();
   // A deep copy; the explicit-null flag keeps its state, the error code is 0.
   CZQValueStruct& operator=(const CZQValueStruct& src);
+  // Becomes what a copy made by the copy constructor is, the explicit-null
+  // flag and the error code included, in the storage this value has.
+  void AssignCopy(const CZQValueStruct& src);
 
   // The display text; the client's field values override it.
   virtual void FormatForDisplay(CGNString& text);

@@ -512,24 +512,41 @@ int CalculateValues(int op, ZQValueStruct* left, ZQValueStruct* right, ZQValueSt
 int CZQValueStruct::Calculate(int nOperation, CZQValueStruct& other, CZQValueStruct& result)
 {
   OSKeepAwake awake;
-  CZQValueStruct left(*this), right(other);
-  // A text beside a value of another type computes with that value's
-  // display text.
-  bool bLeftText = left.IsCharOrDiary(), bRightText = right.IsCharOrDiary();
+  // The operands are exported as they are unless that could change them:
+  // a text beside a value of another type computes with that value's
+  // display text, and an attachment's or a currency's view is brought up
+  // to date from its text on export. Only those take a copy (a report adds
+  // a value to each sum at every request).
+  CZQValueStruct leftCopy, rightCopy;
+  CZQValueStruct* pLeft = this;
+  CZQValueStruct* pRight = &other;
+  const bool bLeftText = IsCharOrDiary(), bRightText = other.IsCharOrDiary();
   if (bLeftText != bRightText) {
     CZQValueStruct& original = bLeftText ? other : *this;
-    CZQValueStruct& copy = bLeftText ? right : left;
     CGNString text;
     CZQNameList names(original.GetEnumNames());
     if (original.GetDataType() == ZQDATA_TYPE_ENUM && original.GetEnumIndex() < uint32_t(names.GetCount()))
       text = names.GetItem(int(original.GetEnumIndex()))->GetName();
     else
       original.FormatForDisplay(text);
-    copy.SetChar(text);
+    CZQValueStruct& shown = bLeftText ? rightCopy : leftCopy;
+    shown.SetChar(text);
+    (bLeftText ? pRight : pLeft) = &shown;
+  }
+  auto refreshedOnExport = [](const CZQValueStruct* p) {
+    return p->GetDataType() == ZQDATA_TYPE_ATTACH || p->GetDataType() == ZQDATA_TYPE_CURRENCY;
+  };
+  if (pLeft == this && refreshedOnExport(pLeft)) {
+    leftCopy = *this;
+    pLeft = &leftCopy;
+  }
+  if (pRight == &other && refreshedOnExport(pRight)) {
+    rightCopy = other;
+    pRight = &rightCopy;
   }
   ZQValueStruct a{}, b{}, r{};
   int n = zfcvaluecalc::kNoMemory;
-  if (left.ExportCopy(&a) && right.ExportCopy(&b))
+  if (pLeft->ExportCopy(&a) && pRight->ExportCopy(&b))
     n = CalculateValues(nOperation, &a, &b, &r);
   FreeZQValueStruct(&a, 0);
   FreeZQValueStruct(&b, 0);

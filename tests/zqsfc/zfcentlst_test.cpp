@@ -255,4 +255,80 @@ TEST(FieldValues, ExportAndLineEnds)
   EXPECT_EQ(copy.GetItem(0)->GetValues().GetItem(1)->GetValue().GetInteger(), 3);
 }
 
+// Pairs from a spec: one letter per pair, its field id from its place; 'i'
+// an integer, 't' a text, 'n' an explicit null, 'e' a text with a pending
+// error; the letter's text is the spec and the place.
+CZQFieldValueList Pairs(const std::string& spec)
+{
+  CZQFieldValueList list;
+  for (size_t i = 0; i < spec.size(); ++i) {
+    CZQFieldValueStruct pair;
+    pair.SetFieldId(ZQInternalId(100 + i));
+    CZQValueStruct& v = pair.GetValue();
+    const std::string text = spec + std::to_string(i);
+    switch (spec[i]) {
+    case 'i':
+      v.SetInteger(int32_t(i));
+      break;
+    case 't':
+      v.SetChar(text.c_str());
+      break;
+    case 'n':
+      v.SetExplicitNull(true);
+      break;
+    case 'e':
+      v.SetChar(text.c_str());
+      v.SetError(1548, text.c_str(), 2);
+      break;
+    }
+    list.Add(pair);
+  }
+  return list;
+}
+
+// Each pair as "<field>:<type>:<text>:<explicit null>:<error> <code>".
+std::string Show(const CZQFieldValueList& list)
+{
+  std::string shown;
+  for (int i = 0; i < list.GetCount(); ++i) {
+    const CZQFieldValueStruct& p = *list.GetItem(i);
+    const CZQValueStruct& v = p.GetValue();
+    shown += std::to_string(p.GetFieldId()) + ":" + std::to_string(v.GetDataType()) + ":" + v.GetCharValue() + ":" +
+             std::to_string(v.IsExplicitNull()) + ":" + std::to_string(v.GetErrorNumber()) + " " +
+             std::to_string(v.GetErrorCode()) + " " + static_cast<const char*>(v.GetErrorArgument()) + ";";
+  }
+  return shown;
+}
+
+TEST(FieldValues, AssignmentGivesTheSourcesPairs)
+{
+  // Over longer, shorter and equal lists, with other types at the same
+  // places: the result is what a copy of the source holds, and stays so
+  // when the source changes.
+  static const struct {
+    const char* to;
+    const char* from;
+  } kCases[] = {
+      {"", "tit"},   {"tit", ""},     {"tttt", "ti"}, {"ti", "tttt"}, {"tit", "iti"},
+      {"ne", "en"},  {"tttt", "nnnn"}, {"eeee", "tttt"}, {"it", "it"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.to) + " <- " + c.from);
+    CZQFieldValueList to = Pairs(c.to);
+    CZQFieldValueList from = Pairs(c.from);
+    const std::string copied = Show(CZQFieldValueList(from));
+    to = from;
+    EXPECT_EQ(Show(to), copied);
+    for (int i = 0; i < from.GetCount(); ++i)
+      from.GetItem(i)->GetValue().SetChar("changed");
+    from.RemoveAt(0);
+    EXPECT_EQ(Show(to), copied);
+  }
+  CZQFieldValueList self = Pairs("tie");
+  const std::string before = Show(self);
+  CZQFieldValueList& alias = self;
+  self = alias;
+  EXPECT_EQ(Show(self), before);
+}
+
 }  // namespace zfcentlsttest

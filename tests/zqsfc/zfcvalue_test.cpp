@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -510,6 +511,108 @@ TEST_F(ValueTest, OwnershipRules)
   EXPECT_STREQ(text.GetCharValue(), "");
   EXPECT_TRUE(text.GetCharString().IsEmpty());
   EXPECT_EQ(Display(text), "");
+}
+
+// What a reader sees of a value: type, text, definition text, history,
+// names, precision, date selector, the explicit-null flag and the pending
+// error.
+std::string State(CZQValueStruct& v)
+{
+  CGNString def;
+  v.ToDefinitionText(def);
+  CGNString shown;
+  v.GetDisplayText(shown);
+  char sz[128];
+  snprintf(sz, sizeof sz, "|names %d|precision %d|date %d|null %d|error %d %d ", v.GetEnumNames().GetCount(),
+           v.GetPrecision(), v.GetDateFormat(), int(v.IsExplicitNull()), v.GetErrorNumber(), v.GetErrorCode());
+  return std::to_string(v.GetDataType()) + "|" + v.GetCharValue() + "|" + static_cast<const char*>(def) + "|" +
+         static_cast<const char*>(shown) + "|" + static_cast<const char*>(v.GetDiaryHistory()) + sz +
+         static_cast<const char*>(v.GetErrorArgument());
+}
+
+// One value of each shape a copy has to carry over.
+CZQValueStruct ValueOfShape(int nShape)
+{
+  CZQValueStruct v;
+  switch (nShape) {
+  case 0:
+    break;
+  case 1:
+    v.SetInteger(7);
+    break;
+  case 2:
+    v.SetChar("short");
+    break;
+  case 3:
+    v.SetChar(std::string(300, 'L').c_str());
+    break;
+  case 4:
+    v.SetDiary("entry");
+    v.SetDiaryHistory("history");
+    break;
+  case 5: {
+    ZQNameType names[] = {"red", "green"};
+    CZQNameList list;
+    list.Assign(ZQNameList{2, names});
+    v.SetEnumNames(list);
+    v.SetEnum(1);
+    break;
+  }
+  case 6:
+    v.SetCurrencyFromText("12.50 USD");
+    break;
+  case 7:
+    v.SetDecimalFromText("2.5");
+    v.SetPrecision(2);
+    break;
+  case 8:
+    v.SetChar("pending");
+    v.SetError(1548, "argument", 3);
+    break;
+  case 9:
+    v.SetExplicitNull(true);
+    break;
+  case 10:
+    v.SetDate(5);
+    v.SetDateFormat(1);
+    break;
+  }
+  return v;
+}
+constexpr int kShapes = 11;
+
+TEST_F(ValueTest, AssignmentOverEveryShape)
+{
+  // Every shape over every shape: assignment gives the copy with the
+  // target's explicit-null flag and no error code; AssignCopy gives the
+  // copy itself. Neither shares storage with its source afterwards.
+  for (int from = 0; from < kShapes; ++from) {
+    for (int to = 0; to < kShapes; ++to) {
+      SCOPED_TRACE(std::to_string(from) + " over " + std::to_string(to));
+      CZQValueStruct source = ValueOfShape(from);
+      CZQValueStruct copy(source);
+      const std::string copied = State(copy);
+      CZQValueStruct expected(source);
+      expected.SetExplicitNull(ValueOfShape(to).IsExplicitNull());
+      if (source.GetErrorNumber() != 0)
+        expected.SetError(source.GetErrorNumber(), source.GetErrorArgument(), 0);
+
+      CZQValueStruct assigned = ValueOfShape(to), assignedCopy = ValueOfShape(to);
+      assigned = source;
+      assignedCopy.AssignCopy(source);
+      EXPECT_EQ(State(assigned), State(expected));
+      EXPECT_EQ(State(assignedCopy), copied);
+
+      source.SetChar("changed");
+      source.SetDiaryHistory("changed");
+      EXPECT_EQ(State(assignedCopy), copied);
+    }
+  }
+  // A value given itself stays as it was.
+  CZQValueStruct self = ValueOfShape(8);
+  const std::string before = State(self);
+  self.AssignCopy(self);
+  EXPECT_EQ(State(self), before);
 }
 
 TEST_F(ValueTest, ValueLists)

@@ -155,6 +155,18 @@ TEST_F(ValueCalcTest, ResultTypesAndCodes)
     if (c.code == 0) {
       EXPECT_EQ(Show(result), c.result);
     }
+    // The operands stay as they were, also the one whose display text was
+    // computed with; a result that is one of the operands gets the same.
+    CZQValueStruct leftBefore(c.left), rightBefore(c.right);
+    EXPECT_EQ(Show(left), Show(leftBefore));
+    EXPECT_EQ(Show(right), Show(rightBefore));
+    CZQValueStruct intoLeft(c.left), otherRight(c.right), otherLeft(c.left), intoRight(c.right);
+    EXPECT_EQ(intoLeft.Calculate(c.op, otherRight, intoLeft), c.code);
+    EXPECT_EQ(otherLeft.Calculate(c.op, intoRight, intoRight), c.code);
+    if (c.code == 0) {
+      EXPECT_EQ(Show(intoLeft), c.result);
+      EXPECT_EQ(Show(intoRight), c.result);
+    }
   }
 }
 

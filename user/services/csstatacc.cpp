@@ -20,21 +20,34 @@ void CStatAccumulator::Add(const CZQValueStruct& value, bool bHasExpression)
     m_bMetNull = true;
     return;
   }
-  if (++m_nCount == 1) {
-    m_minimum = value;
-    m_maximum = value;
-    m_sum = value;
-    return;
+  // Only what the operation reports is kept: a report adds every request
+  // to every statistic, and a count's sum of nulls would fail (and make its
+  // message) at each of them.
+  const bool bFirst = ++m_nCount == 1;
+  switch (m_nOperation) {
+  case kMinimum:
+    if (bFirst || !m_minimum.IsLess(value))
+      m_minimum = value;
+    break;
+  case kMaximum:
+    if (bFirst || !m_maximum.IsGreater(value))
+      m_maximum = value;
+    break;
+  case kAverage:
+  case kSum:
+    if (bFirst) {
+      m_sum = value;
+    } else {
+      // A sum that cannot take the value keeps what it had.
+      CZQValueStruct operand(value), sum;
+      CZQStatusList ignored;
+      if (ComputeValueArithmetic(sum, CZQArithOp::kAdd, m_sum, operand, ignored))
+        m_sum = sum;
+    }
+    break;
+  default:
+    break;
   }
-  if (!m_minimum.IsLess(value))
-    m_minimum = value;
-  if (!m_maximum.IsGreater(value))
-    m_maximum = value;
-  // A sum that cannot take the value keeps what it had.
-  CZQValueStruct operand(value), sum;
-  CZQStatusList ignored;
-  if (ComputeValueArithmetic(sum, CZQArithOp::kAdd, m_sum, operand, ignored))
-    m_sum = sum;
 }
 
 void CStatAccumulator::GetResult(CZQValueStruct& result) const

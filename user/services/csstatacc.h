@@ -9,7 +9,7 @@ public:
   enum Operation { kMinimum = 0, kMaximum = 1, kCount = 2, kAverage = 3, kSum = 4 };
 
   CStatAccumulator() = default;
-  // Copies keep the operation, the count, the three values and the flag.
+  // Copies keep the operation, the count, the values and the flag.
   CStatAccumulator(const CStatAccumulator&) = default;
   CStatAccumulator& operator=(const CStatAccumulator&) = default;
 
@@ -22,9 +22,10 @@ public:
   // Minimum, maximum and sum null, count 0, the flag cleared.
   void Reset();
   // A null value of a statistic with an expression only sets the flag;
-  // every other value is counted: the first is minimum, maximum and sum,
-  // later ones replace the minimum unless it is less, the maximum unless it
-  // is greater, and are added to the sum (type promotion throughout).
+  // every other value is counted and goes to what the operation reports:
+  // the first is the minimum, maximum or sum, later ones replace the
+  // minimum unless it is less, the maximum unless it is greater, or are
+  // added to the sum (type promotion throughout).
   void Add(const CZQValueStruct& value, bool bHasExpression);
   // Minimum, maximum, the count as an integer, the sum divided by the count
   // (null for no values or a failed division), the sum; null for any other

@@ -12,6 +12,15 @@ namespace {
 
 bool IsCellBreak(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
+// Whether n bytes hold no tab and no line end: they show as they stand.
+bool IsOneLineText(const char* p, size_t n)
+{
+  for (const char* pEnd = p + n; p < pEnd; ++p)
+    if (*p == '\t' || *p == '\n' || *p == '\r')
+      return false;
+  return true;
+}
+
 // The next piece of a wrapped cell from offset, padded to width; true when
 // the text is used up.
 bool TakeCellSegment(std::string& text, size_t width, size_t& offset, std::string& segment)
@@ -64,23 +73,35 @@ void CReportEngine::WriteColumnRow(std::vector<CReportCell>& cells, int nCount)
   // The row's texts and lines live in buffers the engine keeps from row to
   // row: a report of many requests would otherwise allocate them anew for
   // every row. No line this writes leads back here through the page hook.
-  const char* pszSeparator = m_work.m_effectiveColumnSeparator;
+  const CGNString& separator = m_work.m_effectiveColumnSeparator;
   std::vector<std::string>& texts = m_row.texts;
   texts.resize(static_cast<size_t>(nCount));
-  for (int i = 0; i < nCount; ++i)
-    texts[size_t(i)].assign(cells[size_t(i)].m_text, cells[size_t(i)].m_text.GetLength());
   std::vector<size_t>& offsets = m_row.offsets;
   offsets.assign(static_cast<size_t>(nCount), 0);
   std::string& line = m_row.line;
   std::string& segment = m_row.segment;
   bool bFinished = false;
-  while (!bFinished) {
+  for (bool bFirstLine = true; !bFinished; bFirstLine = false) {
     bFinished = true;
     line.clear();
     size_t lastEnd = 0;
     for (int i = 0; i < nCount; ++i) {
       const size_t width = size_t(cells[size_t(i)].m_nWidth > 0 ? cells[size_t(i)].m_nWidth : 0);
       std::string& text = texts[size_t(i)];
+      if (bFirstLine) {
+        // Most cells are one line that fits: straight into the row, with
+        // nothing left for the lines after.
+        const CGNString& cell = cells[size_t(i)].m_text;
+        const size_t n = cell.GetLength();
+        if (n <= width && IsOneLineText(cell, n)) {
+          text.clear();
+          line.append(cell, n).append(width - n, ' ');
+          lastEnd = line.size();
+          line.append(separator, separator.GetLength());
+          continue;
+        }
+        text.assign(cell, n);
+      }
       if (text.empty()) {
         segment.assign(width, ' ');
       } else if (m_work.m_bTruncate) {
@@ -92,7 +113,7 @@ void CReportEngine::WriteColumnRow(std::vector<CReportCell>& cells, int nCount)
       }
       line += segment;
       lastEnd = line.size();
-      line += pszSeparator;
+      line.append(separator, separator.GetLength());
     }
     line.resize(lastEnd);
     const size_t end = line.find_last_not_of(' ');

@@ -93,6 +93,8 @@ public:
   // the line to the file or the line list; convert writes the file's text
   // in EUC-JP.
   void EmitLine(const char* pszText, bool bPageCheck, bool bConvert);
+  // The same for the first n bytes of text, which need not end there.
+  void EmitLine(const char* pText, size_t n, bool bPageCheck, bool bConvert);
   // Fetches the attachment of a field of an entry into the run's folder
   // beside the output; name becomes the relative name (backslashes
   // doubled), empty when nothing was exported. An empty name succeeds.
@@ -137,7 +139,8 @@ public:
                             CReportProgress& progress);
   const CZQEntryId* GetReportEntryId(int nIndex) const { return m_entryIds.GetItem(nIndex); }
   // The field values of the entry at an index of the run, through the
-  // entry cache; false when the fetch failed (its messages in status).
+  // entry cache, in place of those values holds (the values of an earlier
+  // entry); false when the fetch failed (its messages in status).
   virtual bool FetchReportEntry(int nIndex, CZQFieldValueList& values, CZQStatusList& status);
   int GetEntryTotal() const { return m_nEntryTotal; }
   // Runs write(values, index) for each entry that has values; answers
@@ -226,8 +229,9 @@ protected:
   void WriteEmptyRecordLayout();
   // The request separator lines in a line mode (0 Record, 6 Column).
   void WriteRequestSeparator(int nLineMode);
-  // Group break and statistics of an entry, then the entry's values move to
-  // the previous entry, where the writer reads them.
+  // Group break and statistics of an entry, then the entry's values trade
+  // places with the previous entry's: the writer reads them there, and
+  // values is left with those of the entry before.
   void BeginGroupedEntry(CZQFieldValueList& values, int nEntry);
   bool BreakPageForGroup();
   void WriteStatisticsRow(std::vector<CReportCell>& cells);

@@ -170,7 +170,7 @@ CReportEngine::EntryStep CReportEngine::NextReportEntry(int nIndex, CZQFieldValu
     m_nextProgress = now + kProgressInterval;
   }
 
-  values.Free();
+  // The fetch replaces the values, into the pairs they have.
   CZQStatusList fetch;
   if (!FetchReportEntry(nIndex, values, fetch)) {
     status = fetch;

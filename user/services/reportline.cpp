@@ -38,6 +38,13 @@ bool CReportEngine::IsConvertedCodeSet(int nCodeSet)
 
 void CReportEngine::EmitLine(const char* pszText, bool bPageCheck, bool bConvert)
 {
+  EmitLine(pszText ? pszText : "", pszText ? strlen(pszText) : 0, bPageCheck, bConvert);
+}
+
+void CReportEngine::EmitLine(const char* pText, size_t n, bool bPageCheck, bool bConvert)
+{
+  // The page hook writes lines of its own before this one; none of them
+  // goes through the caller's text.
   if (bPageCheck && !m_bInPageHook && m_nLineOnPage == m_work.m_nLinesPerPage - m_work.m_nBottomMargin) {
     m_bInPageHook = true;
     WritePageFooter();
@@ -49,19 +56,17 @@ void CReportEngine::EmitLine(const char* pszText, bool bPageCheck, bool bConvert
   }
 
   // A segment that ended in CR LF is a clean line.
-  const char* pszLine = pszText ? pszText : "";
-  size_t n = strlen(pszLine);
-  if (n > 0 && pszLine[n - 1] == '\r')
+  if (n > 0 && pText[n - 1] == '\r')
     --n;
   if (!m_pFile) {
     CGNString line;
-    line.CopyNBytes(pszLine, unsigned(n));
+    line.CopyNBytes(pText, unsigned(n));
     m_lines.AddItem(bConvert ? ConvertReportLine(line) : line);
     ++m_nLineCount;
   } else if (!m_bWriteError) {
     // The file's lines go through one buffer the engine keeps: a long
     // report writes tens of thousands of them.
-    m_fileLine.assign(pszLine, n);
+    m_fileLine.assign(pText, n);
     m_fileLine += '\n';
     const int nWritten = bConvert ? g_lineWriter(ConvertReportLine(CGNString(m_fileLine.c_str())), m_pFile)
                                   : g_lineWriter(m_fileLine.c_str(), m_pFile);

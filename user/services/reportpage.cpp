@@ -96,9 +96,9 @@ void CReportEngine::WriteWrappedLine(const char* pszText, const char* pszUnderli
       }
     }
 
-    if (margin.empty() && nMode != 2 && pos + segmentLen == len) {
-      // The rest of the text is the line as it stands: no copy.
-      EmitLine(rest, bPageCheck, false);
+    if (margin.empty() && (nMode != 2 || !memchr(rest, '\n', segmentLen))) {
+      // The segment is the line as it stands: no copy.
+      EmitLine(rest, segmentLen, bPageCheck, false);
     } else {
       line = margin;
       line.append(rest, segmentLen);

@@ -67,13 +67,7 @@ void CReportEngine::BeginGroupedEntry(CZQFieldValueList& values, int nEntry)
 {
   DetectGroupBreak(values);
   HandleGroupBreak(values, nEntry);
-  // The values move to the previous entry uncopied: a report touches each
-  // value as few times as it can.
-  m_previousEntry.Free();
-  for (int i = 0; i < values.GetCount(); ++i) {
-    const intptr_t item = values.CGNList::GetItem(i);
-    if (!m_previousEntry.CGNList::AddItem(item))
-      delete reinterpret_cast<CZQFieldValueStruct*>(item);
-  }
-  values.CGNList::Free();
+  // The values and the previous entry trade their pairs: the next fetch
+  // takes the old pairs in place, and no value is copied or freed here.
+  m_previousEntry.Exchange(values);
 }

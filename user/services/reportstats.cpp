@@ -75,6 +75,12 @@ CZQValueStruct AsDateTime(CZQValueStruct value)
 
 bool CReportEngine::WriteStatistics()
 {
+  // Most requests end no group: nothing is due, and nothing is set up.
+  bool bDue = false;
+  for (int i = 0; i < m_work.m_statistics.GetCount() && !bDue; ++i)
+    bDue = IsStatisticDue(m_work.m_statistics.GetItem(i)->m_nComputeOn);
+  if (!bDue)
+    return false;
   const int nColumns = m_work.m_columns.GetCount();
   std::vector<CReportCell> cells = MakeColumnCells();
   const bool bRecord = ReportFormat() == CReportDefinition::kRecord;

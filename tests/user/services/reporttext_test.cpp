@@ -142,6 +142,65 @@ TEST_F(ReportTextTest, LongFieldsAreCutOrWrappedToTheirColumns)
             Lines());
 }
 
+// Form "Cells": summaries exactly the column's width, one beyond it, none,
+// with a tab, with a line end and with blanks to wrap at.
+class ReportCellsTest : public ReportTextTest {
+protected:
+  ReportCellsTest()
+  {
+    extra_ = "form Cells\nfield 1 char Request ID\nfield 8 char Summary\nfield 536870913 char Note\n"
+             "vui 536870912 Main\nvuilabel 536870912 Main\ndefaultvui Main\n"
+             "entry\n8 abcde\n536870913 x\n"
+             "entry\n8 abcdef\n536870913 y\n"
+             "entry\n536870913 z\n"
+             "entry\n8 a\\tb\n536870913 w\n"
+             "entry\n8 ab\\ncd\n536870913 v\n"
+             "entry\n8 ab cd ef\n536870913 uvwxyz\n";
+    pszForm_ = "Cells";
+  }
+};
+
+// Cells that fit their width go as they are, the others are cut or
+// wrapped; a row longer than the line goes on at the line's width (the
+// cut falls inside the row's text), after the left margin. The file holds
+// the same lines.
+TEST_F(ReportCellsTest, CellsFitTheirWidthAndRowsTheLine)
+{
+  static const struct {
+    bool bTruncate;
+    int nChars, nLeft;
+    std::vector<std::string> lines;
+  } kCases[] = {
+      {false, 80, 0,
+       {"abcde|x", "abcde|y", "f    |", "     |z", "a    |w", "   b |", "ab   |v", "cd   |", "ab cd|uvw", "ef   |xyz"}},
+      {true, 80, 0, {"abcde|x", "abcde|y", "     |z", "a\tb  |w", "ab\r c|v", "ab cd|uvw"}},
+      {false, 7, 0,
+       {"abcde|x", "abcde|y", "f    |", "     |z", "a    |w", "   b |", "ab   |v", "cd   |", "ab cd|u", "vw",
+        "ef   |x", "yz"}},
+      {false, 9, 2,
+       {"  abcde|x", "  abcde|y", "  f    |", "       |z", "  a    |w", "     b |", "  ab   |v", "  cd   |",
+        "  ab cd|u", "  vw", "  ef   |x", "  yz"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.bTruncate ? "cut" : "wrapped") + " in " + std::to_string(c.nChars) + " after " +
+                 std::to_string(c.nLeft));
+    CReportDefinition def = PlainLayout(CReportDefinition::kColumn, c.nChars);
+    def.m_nLeftMargin = c.nLeft;
+    def.m_columnSeparator = "|";
+    def.m_bTruncate = c.bTruncate;
+    def.m_columns.Add(ReportColumn(kRepSummary, "", 5));
+    def.m_columns.Add(ReportColumn(536870913, "", 3));
+    ASSERT_TRUE(Run(def));
+    EXPECT_EQ(c.lines, Lines());
+    const std::string path = home_ / "cells.rep";
+    ASSERT_TRUE(Run(def, CZQEntryListList(), path.c_str()));
+    std::string file;
+    for (const std::string& line : c.lines)
+      file += line + "\r\n";
+    EXPECT_EQ(file, ReadAll(path));
+  }
+}
+
 TEST_F(ReportTextTest, CompressedTextHasNoPageParts)
 {
   CReportDefinition def = PlainLayout(CReportDefinition::kCompressed);
