@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <vector>
 
 #include "afxapp.h"
@@ -410,12 +411,16 @@ void CLoginCommand::CloseStatusWindow(bool awaitEnd) {
 }
 
 void CLoginCommand::WaitForAllLoginThreads(CLoginThread*, int count) {
-  CWaitCursor wait;
+  // The wait cursor shows once a thread is still to end: the threads of a
+  // login have mostly counted themselves by the first look, and setting
+  // the cursor and back costs the login milliseconds for nothing.
+  std::optional<CWaitCursor> wait;
   for (;;) {
     WaitPumping(m_hLoginCloseSemaphore, 10);
     int closed = m_nCloseCounter;
     ReleaseSemaphore(m_hLoginCloseSemaphore, 1, nullptr);
     if (closed >= count) return;
+    if (!wait) wait.emplace();
     // A thread counts itself as it handles its end message, moments after
     // it was posted: short steps, not a long sleep the login would wait out.
     Sleep(5);

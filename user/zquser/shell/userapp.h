@@ -239,6 +239,10 @@ public:
   void ShowAboutBox();
 
 private:
+  // The login command for the user; automatic (no dialog first) when a
+  // password is given.
+  bool RunLogin(CString user, CString password);
+
   std::unique_ptr<CAppProgram> m_pProgram;
   CAppAdapter* m_pDefaultSession = nullptr;
   CQDKSessionMgr* m_pSessionMgr = nullptr;

@@ -4,6 +4,7 @@
 // entry point handed over (appprogram.h); the main window's part of a
 // login is its own (appmainwindow.h).
 #include <cstring>
+#include <future>
 #include <memory>
 
 #include "afxcomsrv.h"
@@ -83,6 +84,48 @@ static bool StartServers(bool bAutomation)
   return StartDdeMacroServer();
 }
 
+// The login written into the last user's zq.ini ("User" and "Password" of
+// section "User"), for a start without a remembered password. Reading it
+// replaces a password stored there in the clear by its protected form.
+static bool ReadIniLogin(CString& user, CString& password)
+{
+  char home[1024] = "", name[255] = "", secret[255] = "";
+  CAppEnv::GetLastUserAndPath(nullptr, home, 0);
+  CGNString folder(home);
+  if (folder.IsEmpty())
+    CAppEnv::GetDefaultHomePath(folder);
+  const bool found = !folder.IsEmpty() && CAppEnv::GetUserAndPassword(folder, name, secret) && secret[0] &&
+                     (user.IsEmpty() || user == name);
+  if (found) {
+    user = name;
+    password = secret;
+  }
+  SecureZeroMemory(secret, sizeof secret);
+  return found;
+}
+
+// A login kept for the start: the user, and the password when the start
+// logs in without asking.
+struct KeptLogin {
+  CString user, password;
+};
+
+// The login the last user kept, or the one in the last user's zq.ini for a
+// user without a kept password. A remembered user without any password is
+// one who asked to be prompted: the password stays empty.
+static KeptLogin ReadKeptLogin()
+{
+  KeptLogin kept;
+  CGNString lastUser, lastPassword;
+  if (CAppEnv::GetLastLogin(lastUser, lastPassword)) {
+    kept.user = static_cast<const char*>(lastUser);
+    kept.password = static_cast<const char*>(lastPassword);
+  }
+  if (kept.password.IsEmpty())
+    ReadIniLogin(kept.user, kept.password);
+  return kept;
+}
+
 BOOL CUserApp::InitInstance()
 {
   if (!m_pProgram)
@@ -110,6 +153,12 @@ BOOL CUserApp::InitInstance()
       UnregisterComServer(registration.bSilent);
     return FALSE;
   }
+  // The kept login is read while the session and the main window are
+  // made: its first read loads the crypto provider and lists the network
+  // adapters, time the login would wait for.
+  std::future<KeptLogin> kept;
+  if (!m_bAutomation)
+    kept = std::async(std::launch::async, ReadKeptLogin);
   program.AllowTestHooks(m_strCmdLine);
   SetClientType(kUserClientType);
   UpdateHelpLocation();
@@ -148,7 +197,8 @@ BOOL CUserApp::InitInstance()
     pFrame->UpdateWindow();
     if (!StartServers(false))
       return FailStartup(program, IDS_MSG_DDE_SERVER_FAILED);
-    Login(true);
+    const KeptLogin login = kept.get();
+    RunLogin(login.user, login.password);
     program.RestoreWindows();
     if (!command.m_strFileName.IsEmpty())
       OpenTaskFile(command.m_strFileName);
@@ -184,41 +234,18 @@ int CUserApp::ExitInstance()
   return g_bStartupFailed ? 1 : code;
 }
 
-// The login written into the last user's zq.ini ("User" and "Password" of
-// section "User"), for a start without a remembered password. Reading it
-// replaces a password stored there in the clear by its protected form.
-static bool ReadIniLogin(CString& user, CString& password)
-{
-  char home[1024] = "", name[255] = "", secret[255] = "";
-  CAppEnv::GetLastUserAndPath(nullptr, home, 0);
-  CGNString folder(home);
-  if (folder.IsEmpty())
-    CAppEnv::GetDefaultHomePath(folder);
-  const bool found = !folder.IsEmpty() && CAppEnv::GetUserAndPassword(folder, name, secret) && secret[0] &&
-                     (user.IsEmpty() || user == name);
-  if (found) {
-    user = name;
-    password = secret;
-  }
-  SecureZeroMemory(secret, sizeof secret);
-  return found;
-}
-
 bool CUserApp::Login(bool bAutomatic)
 {
-  CString user, password;
-  CGNString lastUser, lastPassword;
-  // A remembered user without a password is one who asked to be prompted:
-  // the Login dialog names the user and waits for the password, unless
-  // zq.ini holds the password.
-  if (bAutomatic) {
-    if (CAppEnv::GetLastLogin(lastUser, lastPassword)) {
-      user = static_cast<const char*>(lastUser);
-      password = static_cast<const char*>(lastPassword);
-    }
-    bAutomatic = !password.IsEmpty() || ReadIniLogin(user, password);
-  }
-  CLoginCommand command(m_pLoginOwner.get(), user, password, 1, bAutomatic ? 1 : 0, m_pMainWnd, 0);
+  // Without a kept password the Login dialog names the kept user and waits
+  // for the password.
+  const KeptLogin kept = bAutomatic ? ReadKeptLogin() : KeptLogin();
+  return RunLogin(kept.user, kept.password);
+}
+
+bool CUserApp::RunLogin(CString user, CString password)
+{
+  const int automatic = password.IsEmpty() ? 0 : 1;
+  CLoginCommand command(m_pLoginOwner.get(), user, password, 1, automatic, m_pMainWnd, 0);
   int ok = command.BeginCommand();
   // An Exit given while the login ran destroyed the main window.
   return ok != 0 && MainWindow();
