@@ -40,6 +40,7 @@ class CAppProgram;
 class CCentralFiles;
 class CCSFieldInstance;
 class CFormViews;
+class CLoginCommand;
 class CLoginOwner;
 class CMDIFormDoc;
 class CMDISchemaView;
@@ -239,9 +240,9 @@ public:
   void ShowAboutBox();
 
 private:
-  // The login command for the user; automatic (no dialog first) when a
-  // password is given.
-  bool RunLogin(CString user, CString password);
+  // The login command's run; true when at least one server was logged in
+  // and the main window is still there.
+  bool RunLogin(CLoginCommand& login);
 
   std::unique_ptr<CAppProgram> m_pProgram;
   CAppAdapter* m_pDefaultSession = nullptr;

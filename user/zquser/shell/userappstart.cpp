@@ -108,6 +108,7 @@ static bool ReadIniLogin(CString& user, CString& password)
 // logs in without asking.
 struct KeptLogin {
   CString user, password;
+  int Automatic() const { return password.IsEmpty() ? 0 : 1; }
 };
 
 // The login the last user kept, or the one in the last user's zq.ini for a
@@ -156,9 +157,9 @@ BOOL CUserApp::InitInstance()
   // The kept login is read while the session and the main window are
   // made: its first read loads the crypto provider and lists the network
   // adapters, time the login would wait for.
-  std::future<KeptLogin> kept;
+  std::future<KeptLogin> keptLogin;
   if (!m_bAutomation)
-    kept = std::async(std::launch::async, ReadKeptLogin);
+    keptLogin = std::async(std::launch::async, ReadKeptLogin);
   program.AllowTestHooks(m_strCmdLine);
   SetClientType(kUserClientType);
   UpdateHelpLocation();
@@ -194,11 +195,20 @@ BOOL CUserApp::InitInstance()
   // it.
   if (!m_bAutomation) {
     pFrame->ShowWindow(m_nCmdShow);
-    pFrame->UpdateWindow();
-    if (!StartServers(false))
+    KeptLogin kept = keptLogin.get();
+    bool bServers = false;
+    {
+      // A kept login's status window comes up on its own thread while the
+      // main window paints and the servers start.
+      CLoginCommand login(m_pLoginOwner.get(), kept.user, kept.password, 1, kept.Automatic(), m_pMainWnd, 0);
+      login.StartStatusWindow();
+      pFrame->UpdateWindow();
+      bServers = StartServers(false);
+      if (bServers)
+        RunLogin(login);
+    }
+    if (!bServers)
       return FailStartup(program, IDS_MSG_DDE_SERVER_FAILED);
-    const KeptLogin login = kept.get();
-    RunLogin(login.user, login.password);
     program.RestoreWindows();
     if (!command.m_strFileName.IsEmpty())
       OpenTaskFile(command.m_strFileName);
@@ -238,15 +248,14 @@ bool CUserApp::Login(bool bAutomatic)
 {
   // Without a kept password the Login dialog names the kept user and waits
   // for the password.
-  const KeptLogin kept = bAutomatic ? ReadKeptLogin() : KeptLogin();
-  return RunLogin(kept.user, kept.password);
+  KeptLogin kept = bAutomatic ? ReadKeptLogin() : KeptLogin();
+  CLoginCommand login(m_pLoginOwner.get(), kept.user, kept.password, 1, kept.Automatic(), m_pMainWnd, 0);
+  return RunLogin(login);
 }
 
-bool CUserApp::RunLogin(CString user, CString password)
+bool CUserApp::RunLogin(CLoginCommand& login)
 {
-  const int automatic = password.IsEmpty() ? 0 : 1;
-  CLoginCommand command(m_pLoginOwner.get(), user, password, 1, automatic, m_pMainWnd, 0);
-  int ok = command.BeginCommand();
+  int ok = login.BeginCommand();
   // An Exit given while the login ran destroyed the main window.
   return ok != 0 && MainWindow();
 }
