@@ -6,12 +6,14 @@
 // and the command goes on pumping. Events are cleared once before a thread
 // starts and then one by one as the command takes them, so an event a
 // thread sets between two waits is never lost. The first thread runs
-// while the status window starts on its own thread; the window's start is
-// waited for at the first status message.
+// while the status window starts on its own thread (a host may start the
+// window of an automatic login even before the command begins); the
+// window's start is waited for at the first status message.
 #include "zlogincmd.h"
 
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <vector>
 
 #include "afxapp.h"
@@ -73,6 +75,8 @@ CLoginCommand::CLoginCommand(CLoginOwner* owner, CString& user, CString& passwor
 }
 
 CLoginCommand::~CLoginCommand() {
+  // A window started for a login that never began.
+  CloseStatusWindow(true);
   FreeServers();
   for (HANDLE h : {m_hLoginComplete, m_hLoginSkip, m_hLoginCancelled, m_hLoginSignal, m_hLoginStatusUpdate,
                    m_hStatusGUIEvent, m_hLoginThreadSemaphore, m_hStatusStringSemaphore, m_hLoginCloseSemaphore})
@@ -114,31 +118,23 @@ int CLoginCommand::DoLogin() {
   m_nCloseCounter = 0;
   m_errorDlg.Clear();
   if (!InitializeUserData()) {
+    CloseStatusWindow(true);
     AfxMessageBox(zwutl::LoginText(IDS_ZWUTL_NOUSERDATA), MB_OK);
     return 0;
   }
   m_pOwner->SetHomePathChecked(0);
   CString home(static_cast<const char*>(m_homePath));
-  if (!m_pOwner->InitLogin(m_user, m_password, home, m_bAutoLogin)) return 0;
+  if (!m_pOwner->InitLogin(m_user, m_password, home, m_bAutoLogin)) {
+    CloseStatusWindow(true);
+    return 0;
+  }
   CGNString user(m_user);
   CGNString authentication(m_loginDlg.GetAuthentication());
   if (CZQSession* session = Session()) {
     if (m_bAutoLogin == 1) CAppEnv::GetLastAuthentication(user, authentication);
     session->SetAuthentication(authentication);
   }
-  ResetEvent(m_hLoginCancelled);  // a Cancel of an earlier attempt is spent
-  if (!m_bNoStatusWindow) {
-    m_pStatusThread = new CLoginStatusThread(m_pOwner, m_pParent);
-    m_pStatusThread->SetStatusText(&m_statusText);
-    // The window starts while the first login thread runs: its start-up
-    // acknowledgement is waited for at the first status message.
-    m_bStatusStarted = 0;
-    ResetEvent(m_hStatusGUIEvent);
-    if (!m_pStatusThread->CreateThread()) {
-      delete m_pStatusThread;
-      m_pStatusThread = nullptr;
-    }
-  }
+  if (!m_pStatusThread) StartStatusThread();
   result = SpawnLoginThreads();
   if (result) {
     m_pOwner->SetClientPreferences(m_pPrefSet, m_bUsingPrefServer);
@@ -167,6 +163,29 @@ int CLoginCommand::DoLogin() {
     }
   }
   return result;
+}
+
+void CLoginCommand::StartStatusWindow() {
+  if (!m_bAutoLogin || m_bNoStatusWindow || m_pStatusThread) return;
+  if (m_pParent) m_pParent->EnableWindow(FALSE);
+  StartStatusThread();
+}
+
+void CLoginCommand::StartStatusThread() {
+  // A Cancel of an earlier attempt is spent; one given in this attempt's
+  // window counts, however early.
+  ResetEvent(m_hLoginCancelled);
+  if (m_bNoStatusWindow) return;
+  m_pStatusThread = new CLoginStatusThread(m_pOwner, m_pParent);
+  m_pStatusThread->SetStatusText(&m_statusText);
+  // The window starts while the first login thread runs: its start-up
+  // acknowledgement is waited for at the first status message.
+  m_bStatusStarted = 0;
+  ResetEvent(m_hStatusGUIEvent);
+  if (!m_pStatusThread->CreateThread()) {
+    delete m_pStatusThread;
+    m_pStatusThread = nullptr;
+  }
 }
 
 void CLoginCommand::FreeServers() {
@@ -371,13 +390,17 @@ unsigned long CLoginCommand::WaitForLoginThreadEvent() {
 
 void CLoginCommand::SignalAndWaitForStatusDlg(UINT message, WPARAM wp, LPARAM lp) {
   if (m_bNoStatusWindow || !m_pStatusThread) return;
+  // The window's start-up acknowledgement comes first. The status lines
+  // start after the first message, which the thread's own loop answers at
+  // once: the status-line loop takes messages only once no new line came
+  // for a while, and a login's lines come in a burst as it starts. A first
+  // message that ends the window goes after the start. The status-line
+  // loop itself acknowledges nothing.
+  const bool startAfter = !m_bStatusStarted && message != WM_STATUS_DONE;
   if (!m_bStatusStarted) {
-    // The window's start-up acknowledgement comes first; the status-line
-    // loop itself acknowledges nothing.
     WaitPumping(m_hStatusGUIEvent, 5);
-    ResetEvent(m_hStatusGUIEvent);
-    m_pStatusThread->PostThreadMessage(WM_STATUS_START, 0, 0);
     m_bStatusStarted = 1;
+    if (!startAfter) m_pStatusThread->PostThreadMessage(WM_STATUS_START, 0, 0);
   }
   ResetEvent(m_hStatusGUIEvent);
   bool posted = m_pStatusThread->PostThreadMessage(message, wp, lp);
@@ -385,6 +408,7 @@ void CLoginCommand::SignalAndWaitForStatusDlg(UINT message, WPARAM wp, LPARAM lp
     if (!posted) posted = m_pStatusThread->PostThreadMessage(message, wp, lp);
     zwutl::PumpWaitingMessages();
   }
+  if (startAfter) m_pStatusThread->PostThreadMessage(WM_STATUS_START, 0, 0);
 }
 
 void CLoginCommand::CloseStatusWindow(bool awaitEnd) {
@@ -410,12 +434,16 @@ void CLoginCommand::CloseStatusWindow(bool awaitEnd) {
 }
 
 void CLoginCommand::WaitForAllLoginThreads(CLoginThread*, int count) {
-  CWaitCursor wait;
+  // The wait cursor shows once a thread is still to end: the threads of a
+  // login have mostly counted themselves by the first look, and setting
+  // the cursor and back costs the login milliseconds for nothing.
+  std::optional<CWaitCursor> wait;
   for (;;) {
     WaitPumping(m_hLoginCloseSemaphore, 10);
     int closed = m_nCloseCounter;
     ReleaseSemaphore(m_hLoginCloseSemaphore, 1, nullptr);
     if (closed >= count) return;
+    if (!wait) wait.emplace();
     // A thread counts itself as it handles its end message, moments after
     // it was posted: short steps, not a long sleep the login would wait out.
     Sleep(5);

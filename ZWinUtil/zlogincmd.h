@@ -34,6 +34,12 @@ class ZWUTL_API CLoginCommand {
   // Nonzero when at least one server was logged in and the user did not
   // cancel.
   int BeginCommand();
+  // Starts the status window of an automatic login ahead of BeginCommand
+  // (the parent disabled from now on): its thread brings the window up
+  // while the host finishes work of its own, and the first attempt uses
+  // it. Nothing without a status window or when the Login dialog comes
+  // first.
+  void StartStatusWindow();
   IZQPreferenceSet* GetPrefSet() const { return m_pPrefSet; }
   static int GenerateThreadID(int index);
 
@@ -42,6 +48,9 @@ class ZWUTL_API CLoginCommand {
   int InitializeUserData();
   int ProcessPrefData();
   int SpawnLoginThreads();
+  // The status window of an attempt (unless the command has none), its
+  // start-up acknowledgement waited for at the first status message.
+  void StartStatusThread();
   // Clears the events an earlier thread left, creates the thread and tells
   // it to log in; false (the thread deleted) when it cannot be created.
   bool StartLoginThread(CLoginThread* thread);

@@ -196,6 +196,113 @@ TEST_F(LoginTest, AfterAQuickCleanLoginTheParentKeepsTheForeground) {
   parent.Attach(nullptr);
 }
 
+// An automatic login's status window started ahead of BeginCommand shows
+// while the host is still busy, its window disabled from then on, and is
+// the window the login then uses; a command that never begins takes it
+// away and gives the host's window back.
+TEST_F(LoginTest, AStatusWindowStartedAheadServesTheAutomaticLoginOrGoesWithTheCommand) {
+  TestServer a;
+  StartServer(a, "");
+  WriteServerFile(Line("localhost", a.port()));
+  host_.slowness = 500;
+  for (const bool bBegun : {true, false}) {
+    SCOPED_TRACE(bBegun ? "begun" : "never begun");
+    const size_t logins = a.OutputLines("32 user joe").size();
+    CWnd parent;
+    parent.Attach(CreateWindowA("STATIC", "host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr,
+                                nullptr, nullptr));
+    HWND early = nullptr, used = nullptr;
+    bool bParentEnabled = true;
+    int result = -1;
+    {
+      CString user = "joe", password = "pw";
+      CLoginCommand command(&host_, user, password, 1, 1, &parent, 0);
+      command.StartStatusWindow();
+      bParentEnabled = IsWindowEnabled(parent.m_hWnd) != FALSE;
+      for (const DWORD start = GetTickCount(); !early && GetTickCount() - start < 5000; Sleep(10)) {
+        zwutl::PumpWaitingMessages();
+        early = FindShown("Login Status");
+      }
+      if (bBegun) {
+        std::vector<Step> steps{{"Login Status", [&](HWND w) { used = w; }}};
+        g_steps = &steps;
+        g_next = 0;
+        UINT_PTR timer = SetTimer(nullptr, 0, 40, Tick);
+        result = command.BeginCommand();
+        KillTimer(nullptr, timer);
+      }
+    }
+    ASSERT_NE(nullptr, early);
+    EXPECT_FALSE(bParentEnabled);
+    if (bBegun) {
+      EXPECT_EQ(1, result);
+      EXPECT_EQ(early, used);
+      EXPECT_EQ(logins + 1, a.OutputLines("32 user joe").size());
+    } else {
+      EXPECT_EQ(logins, a.OutputLines("32 user joe").size());
+    }
+    for (const DWORD start = GetTickCount(); IsWindow(early) && GetTickCount() - start < 5000;) Sleep(10);
+    EXPECT_FALSE(IsWindow(early));
+    EXPECT_TRUE(IsWindowEnabled(parent.m_hWnd));
+    DestroyWindow(parent.m_hWnd);
+    parent.Attach(nullptr);
+  }
+}
+
+// What an automatic login's window started ahead meets before the threads
+// run: a Cancel given in it stops the login (the Login dialog follows), a
+// user without data goes with the window gone before the box, and a login
+// that shows the Login dialog first gets no window ahead.
+TEST_F(LoginTest, AStatusWindowStartedAheadKeepsItsCancelAndGoesBeforeABox) {
+  TestServer a;
+  StartServer(a, "");
+  WriteServerFile(Line("localhost", a.port()));
+  static const struct {
+    const char* what;
+    const char* user;
+    int autoLogin;
+    bool bCancelAhead;
+    const char* box;
+  } kCases[] = {
+      {"a cancel ahead", "joe", 1, true, nullptr},
+      {"no user data", "ann", 1, false, "Could not initialize user data."},
+      {"the dialog first", "joe", 0, false, nullptr},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    host_.log.clear();
+    app_.boxes.clear();
+    std::vector<bool> statusUnderBox;
+    app_.onBox = [&] { statusUnderBox.push_back(FindShown("Login Status") != nullptr); };
+    HWND early = nullptr;
+    int result = -1;
+    {
+      CString user = c.user, password = "pw";
+      CLoginCommand command(&host_, user, password, 1, c.autoLogin, nullptr, 0);
+      command.StartStatusWindow();
+      for (const DWORD start = GetTickCount(); !early && GetTickCount() - start < (c.autoLogin ? 5000u : 300u);
+           Sleep(10)) {
+        zwutl::PumpWaitingMessages();
+        early = FindShown("Login Status");
+      }
+      if (early && c.bCancelAhead) Click(early, IDCANCEL);
+      std::vector<Step> steps{CancelLogin()};
+      g_steps = &steps;
+      g_next = 0;
+      UINT_PTR timer = SetTimer(nullptr, 0, 40, Tick);
+      result = command.BeginCommand();
+      KillTimer(nullptr, timer);
+      EXPECT_EQ(1u, g_next) << "no Login dialog";
+    }
+    app_.onBox = nullptr;
+    EXPECT_EQ(c.autoLogin != 0, early != nullptr);
+    EXPECT_EQ(0, result);
+    EXPECT_TRUE(host_.Lines("finish").empty());
+    EXPECT_EQ(c.box ? std::vector<std::string>{c.box} : std::vector<std::string>{}, app_.boxes);
+    EXPECT_EQ(std::vector<bool>(app_.boxes.size(), false), statusUnderBox);
+  }
+}
+
 TEST_F(LoginTest, AWrongPasswordAndAnUnreachableServerAreReportedTogether) {
   TestServer a;
   StartServer(a, "password joe right\n");

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,11 +26,13 @@ class TestApp : public CWinApp {
   int DoMessageBox(const char* prompt, UINT type, UINT) override {
     boxes.push_back(prompt);
     types.push_back(type);
+    if (onBox) onBox();
     return answer;
   }
   std::vector<std::string> boxes;
   std::vector<UINT> types;
   int answer = IDYES;
+  std::function<void()> onBox;  // a look at the screen as each box shows
 };
 
 // Keys are "section/key"; every call is logged with its file.

@@ -301,6 +301,50 @@ TEST_F(UserAppStartTest, CancelledLoginLeavesTheMainWindowWithoutAUser)
   EXPECT_EQ(app_.GetSessionManager()->GetDefaultSession()->IsLoggedIn(), 0);
 }
 
+// The start logs in by itself with the password kept with the last user,
+// or, for a user kept without one, with the password of that user in the
+// last user's zq.ini; otherwise the Login dialog asks, naming the kept
+// user.
+TEST_F(UserAppStartTest, TheStartLogsInByItselfOnlyWithAKeptPassword)
+{
+  StartServers();
+  static const struct {
+    const char* what;
+    const char* kept;  // the password kept with joe
+    const char* ini;   // the home folder's zq.ini, or null for none
+    bool bAsked;
+  } kCases[] = {
+      {"a kept password", "pw", nullptr, false},
+      {"a password in zq.ini", "", "[User]\r\nUser=joe\r\nPassword=pw\r\n", false},
+      {"zq.ini of another user", "", "[User]\r\nUser=ann\r\nPassword=pw\r\n", true},
+      {"no password", "", nullptr, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(CAppEnv::SetLastLogin(CGNString("joe"), CGNString(c.kept)));
+    const std::string ini = home_ + "\\zq.ini";
+    DeleteFileA(ini.c_str());
+    if (c.ini)
+      std::ofstream(ini, std::ios::binary) << c.ini;
+    const size_t logins = first_.OutputLines("32 user joe").size();
+    std::string askedFor = "<not asked>";
+    ASSERT_TRUE(StartAnswering({{"Login", [&](HWND dialog) {
+                                   askedFor = TextOf(reinterpret_cast<HWND>(
+                                       SendDlgItemMessageA(dialog, IDC_ZWUTL_USER, CBEM_GETEDITCONTROL, 0, 0)));
+                                   Click(dialog, IDCANCEL);
+                                 }}}));
+    auto* frame = dynamic_cast<CUserMainFrame*>(app_.m_pMainWnd);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(askedFor, c.bAsked ? "joe" : "<not asked>");
+    EXPECT_EQ(std::string(frame->GetPaneText(2)), c.bAsked ? "" : "joe");
+    EXPECT_EQ(first_.OutputLines("32 user joe").size(), logins + (c.bAsked ? 0 : 1));
+    frame->DestroyWindow();
+    app_.ExitInstance();
+    MSG msg;
+    PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+  }
+}
+
 // The program makes its form windows: a search window opens on the logged
 // in default session as the main window's child, in the form window frame.
 TEST_F(UserAppStartTest, FormWindowsOpenOnTheDefaultSession)

@@ -40,6 +40,7 @@ class CAppProgram;
 class CCentralFiles;
 class CCSFieldInstance;
 class CFormViews;
+class CLoginCommand;
 class CLoginOwner;
 class CMDIFormDoc;
 class CMDISchemaView;
@@ -239,6 +240,10 @@ public:
   void ShowAboutBox();
 
 private:
+  // The login command's run; true when at least one server was logged in
+  // and the main window is still there.
+  bool RunLogin(CLoginCommand& login);
+
   std::unique_ptr<CAppProgram> m_pProgram;
   CAppAdapter* m_pDefaultSession = nullptr;
   CQDKSessionMgr* m_pSessionMgr = nullptr;

@@ -4,6 +4,7 @@
 // entry point handed over (appprogram.h); the main window's part of a
 // login is its own (appmainwindow.h).
 #include <cstring>
+#include <future>
 #include <memory>
 
 #include "afxcomsrv.h"
@@ -83,6 +84,49 @@ static bool StartServers(bool bAutomation)
   return StartDdeMacroServer();
 }
 
+// The login written into the last user's zq.ini ("User" and "Password" of
+// section "User"), for a start without a remembered password. Reading it
+// replaces a password stored there in the clear by its protected form.
+static bool ReadIniLogin(CString& user, CString& password)
+{
+  char home[1024] = "", name[255] = "", secret[255] = "";
+  CAppEnv::GetLastUserAndPath(nullptr, home, 0);
+  CGNString folder(home);
+  if (folder.IsEmpty())
+    CAppEnv::GetDefaultHomePath(folder);
+  const bool found = !folder.IsEmpty() && CAppEnv::GetUserAndPassword(folder, name, secret) && secret[0] &&
+                     (user.IsEmpty() || user == name);
+  if (found) {
+    user = name;
+    password = secret;
+  }
+  SecureZeroMemory(secret, sizeof secret);
+  return found;
+}
+
+// A login kept for the start: the user, and the password when the start
+// logs in without asking.
+struct KeptLogin {
+  CString user, password;
+  int Automatic() const { return password.IsEmpty() ? 0 : 1; }
+};
+
+// The login the last user kept, or the one in the last user's zq.ini for a
+// user without a kept password. A remembered user without any password is
+// one who asked to be prompted: the password stays empty.
+static KeptLogin ReadKeptLogin()
+{
+  KeptLogin kept;
+  CGNString lastUser, lastPassword;
+  if (CAppEnv::GetLastLogin(lastUser, lastPassword)) {
+    kept.user = static_cast<const char*>(lastUser);
+    kept.password = static_cast<const char*>(lastPassword);
+  }
+  if (kept.password.IsEmpty())
+    ReadIniLogin(kept.user, kept.password);
+  return kept;
+}
+
 BOOL CUserApp::InitInstance()
 {
   if (!m_pProgram)
@@ -110,6 +154,12 @@ BOOL CUserApp::InitInstance()
       UnregisterComServer(registration.bSilent);
     return FALSE;
   }
+  // The kept login is read while the session and the main window are
+  // made: its first read loads the crypto provider and lists the network
+  // adapters, time the login would wait for.
+  std::future<KeptLogin> keptLogin;
+  if (!m_bAutomation)
+    keptLogin = std::async(std::launch::async, ReadKeptLogin);
   program.AllowTestHooks(m_strCmdLine);
   SetClientType(kUserClientType);
   UpdateHelpLocation();
@@ -145,10 +195,20 @@ BOOL CUserApp::InitInstance()
   // it.
   if (!m_bAutomation) {
     pFrame->ShowWindow(m_nCmdShow);
-    pFrame->UpdateWindow();
-    if (!StartServers(false))
+    KeptLogin kept = keptLogin.get();
+    bool bServers = false;
+    {
+      // A kept login's status window comes up on its own thread while the
+      // main window paints and the servers start.
+      CLoginCommand login(m_pLoginOwner.get(), kept.user, kept.password, 1, kept.Automatic(), m_pMainWnd, 0);
+      login.StartStatusWindow();
+      pFrame->UpdateWindow();
+      bServers = StartServers(false);
+      if (bServers)
+        RunLogin(login);
+    }
+    if (!bServers)
       return FailStartup(program, IDS_MSG_DDE_SERVER_FAILED);
-    Login(true);
     program.RestoreWindows();
     if (!command.m_strFileName.IsEmpty())
       OpenTaskFile(command.m_strFileName);
@@ -184,42 +244,18 @@ int CUserApp::ExitInstance()
   return g_bStartupFailed ? 1 : code;
 }
 
-// The login written into the last user's zq.ini ("User" and "Password" of
-// section "User"), for a start without a remembered password. Reading it
-// replaces a password stored there in the clear by its protected form.
-static bool ReadIniLogin(CString& user, CString& password)
-{
-  char home[1024] = "", name[255] = "", secret[255] = "";
-  CAppEnv::GetLastUserAndPath(nullptr, home, 0);
-  CGNString folder(home);
-  if (folder.IsEmpty())
-    CAppEnv::GetDefaultHomePath(folder);
-  const bool found = !folder.IsEmpty() && CAppEnv::GetUserAndPassword(folder, name, secret) && secret[0] &&
-                     (user.IsEmpty() || user == name);
-  if (found) {
-    user = name;
-    password = secret;
-  }
-  SecureZeroMemory(secret, sizeof secret);
-  return found;
-}
-
 bool CUserApp::Login(bool bAutomatic)
 {
-  CString user, password;
-  CGNString lastUser, lastPassword;
-  // A remembered user without a password is one who asked to be prompted:
-  // the Login dialog names the user and waits for the password, unless
-  // zq.ini holds the password.
-  if (bAutomatic) {
-    if (CAppEnv::GetLastLogin(lastUser, lastPassword)) {
-      user = static_cast<const char*>(lastUser);
-      password = static_cast<const char*>(lastPassword);
-    }
-    bAutomatic = !password.IsEmpty() || ReadIniLogin(user, password);
-  }
-  CLoginCommand command(m_pLoginOwner.get(), user, password, 1, bAutomatic ? 1 : 0, m_pMainWnd, 0);
-  int ok = command.BeginCommand();
+  // Without a kept password the Login dialog names the kept user and waits
+  // for the password.
+  KeptLogin kept = bAutomatic ? ReadKeptLogin() : KeptLogin();
+  CLoginCommand login(m_pLoginOwner.get(), kept.user, kept.password, 1, kept.Automatic(), m_pMainWnd, 0);
+  return RunLogin(login);
+}
+
+bool CUserApp::RunLogin(CLoginCommand& login)
+{
+  int ok = login.BeginCommand();
   // An Exit given while the login ran destroyed the main window.
   return ok != 0 && MainWindow();
 }
