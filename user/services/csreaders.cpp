@@ -5,14 +5,17 @@
 // of a file that holds none, and the active links of both kinds of file
 // into the form's engine in run order. Every read failure adds message
 // 1651.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 
 #include "clclocale.h"
+#include "cscachefile.h"
 #include "csfactry.h"
 #include "csmenufactry.h"
 #include "csschema.h"
@@ -28,16 +31,28 @@
 
 namespace {
 
-const char kSetFieldKey[] = "      set-field   : ";
-const char kDisplayInstanceKey[] = " display-instance : ";
-const char* const kJoinedKeys[] = {"   display-prop   : ", "   get-list-flds  : ", "   default        : ",
-                                   "   help-text      : ", "      macro-text  : "};
+constexpr std::string_view kSetFieldKey = "      set-field   : ";
+constexpr std::string_view kDisplayInstanceKey = " display-instance : ";
+constexpr std::string_view kJoinedKeys[] = {"   display-prop   : ", "   get-list-flds  : ", "   default        : ",
+                                            "   help-text      : ", "      macro-text  : "};
 const char kIdKey[] = "   id             : ";
 
-bool Starts(const char* p, const char* pszText) { return p && strncmp(p, pszText, strlen(pszText)) == 0; }
+// Compared in place: the C run time's comparison costs more than the loop
+// on every line of a file.
+template <size_t N>
+bool Starts(const char* p, const char (&text)[N])
+{
+  if (!p)
+    return false;
+  for (size_t i = 0; i + 1 < N; ++i)
+    if (p[i] != text[i])
+      return false;
+  return true;
+}
 
 // The next line at or after p that begins with the text; null for none.
-const char* FindLine(const char* p, const char* pszText)
+template <size_t N>
+const char* FindLine(const char* p, const char (&pszText)[N])
 {
   while (p && *p) {
     if (Starts(p, pszText))
@@ -113,44 +128,68 @@ bool AddBadDefinitionFile(CZQStatusList& status)
 
 bool ReadDefinitionFile(const CGNString& path, CGNString& text)
 {
-  char* pBuffer = nullptr;
-  if (!OSGetFileContents(pBuffer, path))
-    return false;
-  text = pBuffer;
-  delete[] pBuffer;
-  return JoinContinuationLines(text);
+  std::string bytes;
+  return ReadWholeFile(path, bytes) && MakeDefinitionText(bytes, text);
 }
 
-bool JoinContinuationLines(CGNString& text)
+namespace {
+
+// The number after a line's key, read from the line alone (strtol would
+// skip the line end and go on into the next line).
+long KeyNumber(std::string_view line)
+{
+  char digits[32];
+  const std::string_view value = line.substr(std::min(line.size(), size_t(kDefinitionKeyLength)));
+  const size_t n = std::min(value.size(), sizeof digits - 1);
+  memcpy(digits, value.data(), n);
+  digits[n] = 0;
+  return strtol(digits, nullptr, 10);
+}
+
+// The text of a file's bytes (to a NUL) with CR LF made LF and the
+// continued values rejoined, in one pass; lines are taken in place.
+std::string JoinLines(const std::string& bytes)
 {
   std::string out;
-  out.reserve(text.GetLength());
-  std::string previous;
+  out.reserve(bytes.size());
+  char previous[kDefinitionKeyLength];
+  size_t previousLength = 0;
+  std::string unixLine;
   long lastAssignment = 0;
-  const char* p = text;
-  while (p && *p) {
-    const char* end = strchr(p, '\n');
-    const std::string line(p, end ? size_t(end - p + 1) : strlen(p));
-    p = end ? end + 1 : nullptr;
-    const std::string key = line.substr(0, kDefinitionKeyLength);
-    if (previous.empty() || key != previous) {
-      previous = key;
+  const char* p = bytes.data();
+  const char* const end = p + bytes.size();
+  while (p < end && *p) {
+    const char* q = p;
+    while (q < end && *q && *q != '\n')
+      ++q;
+    const bool bLineFeed = q < end && *q == '\n';
+    std::string_view line(p, size_t(q - p) + bLineFeed);
+    p = q + bLineFeed;
+    if (bLineFeed && line.size() >= 2 && line[line.size() - 2] == '\r') {
+      unixLine.assign(line.data(), line.size() - 2);
+      unixLine += '\n';
+      line = unixLine;
+    }
+    const std::string_view key = line.substr(0, kDefinitionKeyLength);
+    if (previousLength == 0 || key != std::string_view(previous, previousLength)) {
+      memcpy(previous, key.data(), key.size());
+      previousLength = key.size();
       if (key == kSetFieldKey)
-        lastAssignment = strtol(line.c_str() + kDefinitionKeyLength, nullptr, 10);
+        lastAssignment = KeyNumber(line);
       out += line;
       continue;
     }
     bool bJoined = false;
-    for (const char* joined : kJoinedKeys)
+    for (std::string_view joined : kJoinedKeys)
       bJoined = bJoined || key == joined;
     const bool bHasNewline = !out.empty() && out.back() == '\n';
     if (bJoined && bHasNewline) {
       out.pop_back();
       out += line.substr(kDefinitionKeyLength);
     } else if (key == kSetFieldKey) {
-      const long n = strtol(line.c_str() + kDefinitionKeyLength, nullptr, 10);
+      const long n = KeyNumber(line);
       const size_t slash = line.find('\\', kDefinitionKeyLength);
-      if (n == lastAssignment && slash != std::string::npos && bHasNewline) {
+      if (n == lastAssignment && slash != std::string_view::npos && bHasNewline) {
         out.pop_back();
         out += line.substr(slash + 1);
       } else {
@@ -164,7 +203,17 @@ bool JoinContinuationLines(CGNString& text)
       out += line;
     }
   }
-  text = out.c_str();
+  return out;
+}
+
+}  // namespace
+
+bool MakeDefinitionText(const std::string& bytes, CGNString& text)
+{
+  // An empty file holds no definition, as one that cannot be read.
+  if (bytes.empty())
+    return false;
+  text = JoinLines(bytes).c_str();
   return true;
 }
 
@@ -192,6 +241,15 @@ bool CCSSchemaDef::ReadMenuSection(const char** ppszCursor, CCSSchema* pRequeste
 bool CCSSchemaDef::ReadFieldFile(const char* pszServer, const CGNString& path, CZQStatusList& status,
                                  CCSSchema* pRequester)
 {
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes))
+    return Fail(status);
+  return ReadFieldFile(pszServer, path, bytes, status, pRequester);
+}
+
+bool CCSSchemaDef::ReadFieldFile(const char* pszServer, const CGNString& path, const std::string& bytes,
+                                 CZQStatusList& status, CCSSchema* pRequester)
+{
   CZQServer* pConn = GetServer();
   if (!pConn)
     return Fail(status);
@@ -206,7 +264,7 @@ bool CCSSchemaDef::ReadFieldFile(const char* pszServer, const CGNString& path, C
   if (GetLoadTime() == 0)
     SetLoadTime(FactoryNow());
   CGNString text;
-  if (!ReadDefinitionFile(path, text))
+  if (!MakeDefinitionText(bytes, text))
     return Fail(status);
   const char* firstActiveLink = nullptr;
   const char* p = text;
@@ -233,8 +291,9 @@ bool CCSSchemaDef::ReadFieldFile(const char* pszServer, const CGNString& path, C
         return Fail(status);
       pField->SetServerName(pszServer);
       pField->SetSchema(m_pSchema.get());
-      if (!m_pFields->AddClone(*pField))
+      if (!m_pFields->AddNoCopy(pField.get()))
         return Fail(status);
+      pField.release();
     } else if (Starts(p, "begin char menu")) {
       if (!ReadMenuSection(&p, pRequester, false))
         return Fail(status);
@@ -350,8 +409,17 @@ bool CCSSchemaDef::AddSyntheticView(const char* pszLabel)
 bool CCSSchemaDef::ReadViewFile(const CGNString& path, const char* pszView, CZQStatusList& status,
                                 CCSSchema* pRequester, int nPropMode, bool bViewExt)
 {
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes))
+    return Fail(status);
+  return ReadViewFile(bytes, pszView, status, pRequester, nPropMode, bViewExt);
+}
+
+bool CCSSchemaDef::ReadViewFile(const std::string& bytes, const char* pszView, CZQStatusList& status,
+                                CCSSchema* pRequester, int nPropMode, bool bViewExt)
+{
   CGNString text;
-  if (!ReadDefinitionFile(path, text))
+  if (!MakeDefinitionText(bytes, text))
     return Fail(status);
   m_propMode = nPropMode;
   const CGNString locale = FirstLineLocale(text);
