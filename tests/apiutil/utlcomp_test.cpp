@@ -38,6 +38,12 @@ void Uncompress(const Bytes& in, Result& r) {
   r.code = UtlUncompressBuffer(reinterpret_cast<const char*>(in.data()), int(in.size()), &r.data, &r.length);
 }
 
+// The container with another uncompressed length in its header.
+Bytes WithLength(Bytes packed, uint32_t n) {
+  for (int i = 0; i < 4; ++i) packed[4 + i] = uint8_t(n >> (8 * i));
+  return packed;
+}
+
 // Text with repetition and noise, as entries and attachments look.
 Bytes MixedText(size_t size) {
   Bytes out;
@@ -191,11 +197,7 @@ TEST(UtlCompress, DamagedContainersGiveTheirCodes) {
   Compress(Of("the quick brown fox jumps over the lazy dog"), good);
   ASSERT_EQ(good.code, 0);
   const Bytes base = good.bytes();
-  auto withLength = [&](uint32_t n) {
-    Bytes b = base;
-    for (int i = 0; i < 4; ++i) b[4 + i] = uint8_t(n >> (8 * i));
-    return b;
-  };
+  auto withLength = [&](uint32_t n) { return WithLength(base, n); };
   Bytes wrongCrc = base;
   wrongCrc.back() ^= 0x55;
   Bytes truncated(base.begin(), base.end() - 10);
@@ -238,11 +240,7 @@ TEST(UtlCompress, LargeOutputsAreCheckedWhole) {
     Compress(data, good);
     ASSERT_EQ(good.code, 0);
     const Bytes base = good.bytes();
-    auto withLength = [&](size_t n) {
-      Bytes b = base;
-      for (int i = 0; i < 4; ++i) b[4 + i] = uint8_t(n >> (8 * i));
-      return b;
-    };
+    auto withLength = [&](size_t n) { return WithLength(base, uint32_t(n)); };
     Bytes lateByte = data;
     lateByte[size - 3] ^= 0x20;
     Bytes wrongCrc = ZlibContainer(lateByte.data(), size, 6);

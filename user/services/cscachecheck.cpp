@@ -3,7 +3,6 @@
 // of a field file's header data, the check of a field file before it is
 // read, the check of a memory entry before a look-up hands it out, and the
 // quick check of a table source file.
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -59,20 +58,21 @@ private:
 
 bool CHeaderLines::Next()
 {
-  // One pass: the C run time's search functions cost more than the loop.
+  // One pass over the bytes: the C run time's search functions would cost
+  // more than the loop. The line ends at its first CR, LF or NUL.
   size_t used = 0;
-  m_length = kHeaderLine + 1;
+  m_length = std::string::npos;
   while (used < kHeaderLine && m_at < m_bytes.size() && m_bytes[m_at] != '\x1a') {
     char c = m_bytes[m_at++];
     if (c == '\r' && m_at < m_bytes.size() && m_bytes[m_at] == '\n')
       c = m_bytes[m_at++];
-    if ((c == '\r' || c == '\n' || c == 0) && m_length > used)
+    if (m_length == std::string::npos && (c == '\r' || c == '\n' || c == 0))
       m_length = used;
     m_line[used++] = c;
     if (c == '\n')
       break;
   }
-  if (m_length > used)
+  if (m_length == std::string::npos)
     m_length = used;
   m_line[m_length] = 0;
   return used > 0;

@@ -135,7 +135,7 @@ bool ReadDefinitionFile(const CGNString& path, CGNString& text)
 namespace {
 
 // The number after a line's key, read from the line alone (strtol would
-// skip the line end and go on into the next line).
+// skip a line end and go on into the next line).
 long KeyNumber(std::string_view line)
 {
   char digits[32];
@@ -147,14 +147,16 @@ long KeyNumber(std::string_view line)
 }
 
 // The text of a file's bytes (to a NUL) with CR LF made LF and the
-// continued values rejoined, in one pass; lines are taken in place.
+// continued values rejoined, in one pass; each line is taken in place
+// without its line end, which is written as LF.
 std::string JoinLines(const std::string& bytes)
 {
   std::string out;
   out.reserve(bytes.size());
-  char previous[kDefinitionKeyLength];
+  // The key is the line's first 20 characters, its LF among them when it
+  // is shorter.
+  char key[kDefinitionKeyLength], previous[kDefinitionKeyLength];
   size_t previousLength = 0;
-  std::string unixLine;
   long lastAssignment = 0;
   const char* p = bytes.data();
   const char* const end = p + bytes.size();
@@ -163,44 +165,50 @@ std::string JoinLines(const std::string& bytes)
     while (q < end && *q && *q != '\n')
       ++q;
     const bool bLineFeed = q < end && *q == '\n';
-    std::string_view line(p, size_t(q - p) + bLineFeed);
+    std::string_view body(p, size_t(q - p));
     p = q + bLineFeed;
-    if (bLineFeed && line.size() >= 2 && line[line.size() - 2] == '\r') {
-      unixLine.assign(line.data(), line.size() - 2);
-      unixLine += '\n';
-      line = unixLine;
-    }
-    const std::string_view key = line.substr(0, kDefinitionKeyLength);
-    if (previousLength == 0 || key != std::string_view(previous, previousLength)) {
-      memcpy(previous, key.data(), key.size());
-      previousLength = key.size();
-      if (key == kSetFieldKey)
-        lastAssignment = KeyNumber(line);
-      out += line;
+    if (bLineFeed && !body.empty() && body.back() == '\r')
+      body.remove_suffix(1);
+    auto append = [&](std::string_view part) {
+      out += part;
+      if (bLineFeed)
+        out += '\n';
+    };
+    size_t keyLength = std::min(body.size(), size_t(kDefinitionKeyLength));
+    memcpy(key, body.data(), keyLength);
+    if (keyLength < size_t(kDefinitionKeyLength) && bLineFeed)
+      key[keyLength++] = '\n';
+    const std::string_view keyText(key, keyLength);
+    if (previousLength == 0 || keyText != std::string_view(previous, previousLength)) {
+      memcpy(previous, key, keyLength);
+      previousLength = keyLength;
+      if (keyText == kSetFieldKey)
+        lastAssignment = KeyNumber(body);
+      append(body);
       continue;
     }
     bool bJoined = false;
     for (std::string_view joined : kJoinedKeys)
-      bJoined = bJoined || key == joined;
+      bJoined = bJoined || keyText == joined;
     const bool bHasNewline = !out.empty() && out.back() == '\n';
     if (bJoined && bHasNewline) {
       out.pop_back();
-      out += line.substr(kDefinitionKeyLength);
-    } else if (key == kSetFieldKey) {
-      const long n = KeyNumber(line);
-      const size_t slash = line.find('\\', kDefinitionKeyLength);
+      append(body.substr(kDefinitionKeyLength));
+    } else if (keyText == kSetFieldKey) {
+      const long n = KeyNumber(body);
+      const size_t slash = body.find('\\', kDefinitionKeyLength);
       if (n == lastAssignment && slash != std::string_view::npos && bHasNewline) {
         out.pop_back();
-        out += line.substr(slash + 1);
+        append(body.substr(slash + 1));
       } else {
         lastAssignment = n;
-        out += line;
+        append(body);
       }
-    } else if (key == kDisplayInstanceKey && out.size() >= 2 && out.compare(out.size() - 2, 2, "&\n") == 0) {
+    } else if (keyText == kDisplayInstanceKey && out.size() >= 2 && out.compare(out.size() - 2, 2, "&\n") == 0) {
       out.resize(out.size() - 2);
-      out += line.substr(kDefinitionKeyLength);
+      append(body.substr(kDefinitionKeyLength));
     } else {
-      out += line;
+      append(body);
     }
   }
   return out;
