@@ -10,10 +10,13 @@
 #include <sys/stat.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <cstring>
+
+#include "utlcrc.h"
 
 namespace {
 
@@ -23,6 +26,9 @@ constexpr unsigned kChunk = 64 * 1024;
 // Input already in memory goes to zlib in one piece (as far as its 32-bit
 // counts allow); a file is read in chunks.
 constexpr unsigned kMemoryPiece = 1u << 30;
+// Memory output goes to inflate in slices, each summed while it is still in
+// the processor's cache.
+constexpr unsigned kSlice = 256 * 1024;
 // Raw deflate expands at most 1032:1.
 constexpr uint64_t kMaxRatio = 1032;
 
@@ -117,7 +123,7 @@ int Compress(UtlCompressJob& job) {
     z.avail_out = windowSize = unsigned(job.outputCapacity - kHeader - kTrailer);
   }
 
-  uLong crc = crc32(0, nullptr, 0);
+  uint32_t crc = 0;
   unsigned char piece[kChunk];
   uint64_t remaining = job.inputLength;
   const unsigned char* next = job.input;
@@ -132,7 +138,7 @@ int Compress(UtlCompressJob& job) {
       next += take;
     }
     z.avail_in = take;
-    crc = crc32(crc, z.next_in, take);
+    crc = UtlCrc32(crc, z.next_in, take);
     remaining -= take;
     const int flush = remaining ? Z_NO_FLUSH : Z_FINISH;
     do {
@@ -146,7 +152,7 @@ int Compress(UtlCompressJob& job) {
   } while (remaining);
 
   unsigned char trailer[kTrailer];
-  PutLe32(trailer, uint32_t(crc));
+  PutLe32(trailer, crc);
   if (job.outFd) return WriteAll(job.outFd, trailer, kTrailer) ? 0 : UTL_COMPRESS_FILE;
 
   const size_t total = kHeader + z.total_out + kTrailer;
@@ -201,7 +207,7 @@ int Uncompress(UtlCompressJob& job) {
   const unsigned char* in = job.inFd ? payload : job.input + kHeader;
 
   unsigned char window[kChunk];
-  size_t windowSize;
+  const size_t windowSize = kChunk;
   z_stream z{};
   if (!job.outFd) {
     job.outputCapacity = size_t(job.uncompressedLength) + 1;
@@ -209,10 +215,10 @@ int Uncompress(UtlCompressJob& job) {
     job.output[job.uncompressedLength] = 0;
     job.outputLength = job.uncompressedLength;
     z.next_out = job.output;
-    z.avail_out = windowSize = job.uncompressedLength;
+    z.avail_out = std::min(kSlice, job.uncompressedLength);
   } else {
     z.next_out = window;
-    z.avail_out = windowSize = kChunk;
+    z.avail_out = windowSize;
   }
   int zr = inflateInit2(&z, -MAX_WBITS);
   if (zr != Z_OK) return ZlibFailure(zr);
@@ -221,7 +227,7 @@ int Uncompress(UtlCompressJob& job) {
     ~End() { inflateEnd(&z); }
   } end{z};
 
-  uLong crc = crc32(0, nullptr, 0);
+  uint32_t crc = 0;
   uint64_t remaining = job.inputLength;
   uint64_t produced = 0;
   for (;;) {
@@ -233,15 +239,18 @@ int Uncompress(UtlCompressJob& job) {
     }
     unsigned char* before = z.next_out;
     zr = inflate(&z, job.outFd ? Z_NO_FLUSH : Z_FINISH);
-    crc = crc32(crc, before, unsigned(z.next_out - before));
+    crc = UtlCrc32(crc, before, size_t(z.next_out - before));
     produced += uint64_t(z.next_out - before);
     if (zr == Z_STREAM_END) break;
     if (zr == Z_MEM_ERROR) return UTL_COMPRESS_MEMORY;
     if (zr != Z_OK && zr != Z_BUF_ERROR) return UTL_COMPRESS_CORRUPT;
     if (produced > job.uncompressedLength) return UTL_COMPRESS_CORRUPT;
-    if (z.avail_out == 0) {
-      // Memory output is full before the stream ends: the header understated it.
-      if (!job.outFd) return UTL_COMPRESS_CORRUPT;
+    if (z.avail_out == 0 && !job.outFd) {
+      // All the header's length is out before the stream ends: the header
+      // understated it. Else the next slice.
+      if (produced == job.uncompressedLength) return UTL_COMPRESS_CORRUPT;
+      z.avail_out = std::min(kSlice, job.uncompressedLength - uint32_t(produced));
+    } else if (z.avail_out == 0) {
       if (!FlushOut(job, z, window, windowSize)) return UTL_COMPRESS_FILE;
     } else if (z.avail_in == 0 && !remaining) {
       return UTL_COMPRESS_CORRUPT;  // truncated
@@ -264,7 +273,7 @@ int Uncompress(UtlCompressJob& job) {
     trailer[have++] = *z.next_in++;
     --z.avail_in;
   }
-  return GetLe32(trailer) == uint32_t(crc) ? 0 : UTL_COMPRESS_CORRUPT;
+  return GetLe32(trailer) == crc ? 0 : UTL_COMPRESS_CORRUPT;
 }
 
 int Run(int mode, int level, int inFd, int outFd, const char* data, int64_t length, char** result,

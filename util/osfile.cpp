@@ -120,6 +120,10 @@ int OSGetTempDir(CGNString& dir) {
 int OSGetBinaryFileContents(char*& buffer, const CGNString& path) {
   struct _stat st;
   if (OSFileStat(path, st) != 0) return 0;
+  if (st.st_size == 0) {  // callers take 0 as "nothing read" and free nothing
+    buffer = nullptr;
+    return 0;
+  }
   buffer = ReadLeadingBytes(path, static_cast<DWORD>(st.st_size));
   return buffer ? static_cast<int>(st.st_size) : 0;
 }
@@ -136,6 +140,10 @@ int OSGetBinaryFileContentsWithFieldOffset(char*& buffer, const CGNString& path,
   if (OSFileStat(path, st) != 0) return 0;
   const long count = FieldOffsetCount(path, marker, static_cast<long>(st.st_size));
   if (count < 0) return 0;
+  if (count == 0) {
+    buffer = nullptr;
+    return 0;
+  }
   buffer = ReadLeadingBytes(path, static_cast<DWORD>(count));
   return buffer ? static_cast<int>(count) : 0;
 }

@@ -30,8 +30,9 @@ enum {
 ZCMN_API int OSFileStat(const CGNString& path, struct _stat& status);
 ZCMN_API int OSGetTempDir(CGNString& dir);
 
-// Whole-file reads: the buffer holds the bytes and a NUL. A failed read
-// leaves no buffer (null, or unchanged when the file does not exist).
+// Whole-file reads: the buffer holds the bytes and a NUL. A failed read and
+// an empty file leave no buffer (null, or unchanged when the file does not
+// exist).
 ZCMN_API int OSGetFileContents(char*& buffer, const CGNString& path);
 ZCMN_API int OSGetBinaryFileContents(char*& buffer, const CGNString& path);
 // Reads only the bytes that the file's field-offset trailer counts; a file

@@ -11,7 +11,13 @@ bool MatchDefinitionLine(const char* pszLine, const char* pszPrefix, int n)
 {
   if (!pszLine || !*pszLine || !pszPrefix || n <= 0)
     return false;
-  return strncmp(pszLine, pszPrefix, size_t(n)) == 0 && strnlen(pszPrefix, size_t(n)) == size_t(n);
+  // Compared in place: every line of a file is matched against many keys,
+  // and the C run time's comparison costs several times this loop. A
+  // prefix shorter than n matches nothing.
+  for (int i = 0; i < n; ++i)
+    if (!pszPrefix[i] || pszLine[i] != pszPrefix[i])
+      return false;
+  return true;
 }
 
 bool NextDefinitionLine(const char** ppszCursor)

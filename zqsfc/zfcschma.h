@@ -379,6 +379,9 @@ public:
 
   // Appends (inserts) a clone; false, the list unchanged, when there is none.
   bool AddClone(const CZQBaseField& field);
+  // Appends the field itself, which the list then owns; false, the field
+  // still the caller's, when the list cannot grow.
+  bool AddNoCopy(CZQBaseField* pField) { return pField && AddItem(reinterpret_cast<intptr_t>(pField)); }
   bool InsertClone(int nIndex, const CZQBaseField& field);
   void RemoveAt(int nIndex);
   CZQBaseField* GetItem(int nIndex) const { return reinterpret_cast<CZQBaseField*>(CGNList::GetItem(nIndex)); }

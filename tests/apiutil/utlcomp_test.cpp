@@ -38,6 +38,12 @@ void Uncompress(const Bytes& in, Result& r) {
   r.code = UtlUncompressBuffer(reinterpret_cast<const char*>(in.data()), int(in.size()), &r.data, &r.length);
 }
 
+// The container with another uncompressed length in its header.
+Bytes WithLength(Bytes packed, uint32_t n) {
+  for (int i = 0; i < 4; ++i) packed[4 + i] = uint8_t(n >> (8 * i));
+  return packed;
+}
+
 // Text with repetition and noise, as entries and attachments look.
 Bytes MixedText(size_t size) {
   Bytes out;
@@ -97,29 +103,67 @@ TEST(UtlCompress, RoundTrips) {
   }
 }
 
-// A container written by plain zlib (raw deflate with the header and the CRC
-// around it) is read back: the layout is all the servers share.
-TEST(UtlCompress, ReadsPlainZlibRawDeflate) {
-  const Bytes data = MixedText(5000);
+// A container written by plain zlib: raw deflate with the header and zlib's
+// CRC-32 around it.
+Bytes ZlibContainer(const unsigned char* data, size_t size, int level = 9) {
   z_stream z{};
-  ASSERT_EQ(deflateInit2(&z, 9, Z_DEFLATED, -15, 8, Z_FILTERED), Z_OK);
-  Bytes out(8 + deflateBound(&z, data.size()) + 4);
-  z.next_in = const_cast<unsigned char*>(data.data());
-  z.avail_in = unsigned(data.size());
+  EXPECT_EQ(deflateInit2(&z, level, Z_DEFLATED, -15, 8, Z_FILTERED), Z_OK);
+  Bytes out(8 + deflateBound(&z, size) + 4);
+  z.next_in = const_cast<unsigned char*>(data);
+  z.avail_in = unsigned(size);
   z.next_out = out.data() + 8;
   z.avail_out = unsigned(out.size() - 12);
-  ASSERT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+  EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
   const size_t n = z.total_out;
   deflateEnd(&z);
-  const uLong crc = crc32(0, data.data(), unsigned(data.size()));
-  const unsigned char header[8] = {0x1F, 0x8C, 2, 0, uint8_t(data.size()), uint8_t(data.size() >> 8), 0, 0};
+  const uLong crc = crc32(0, data, unsigned(size));
+  const unsigned char header[8] = {0x1F, 0x8C, 2, 0, uint8_t(size), uint8_t(size >> 8), uint8_t(size >> 16),
+                                   uint8_t(size >> 24)};
   std::copy(header, header + 8, out.begin());
   for (int i = 0; i < 4; ++i) out[8 + n + i] = uint8_t(crc >> (8 * i));
   out.resize(8 + n + 4);
+  return out;
+}
+
+// The layout is all the servers share: a container of plain zlib is read
+// back.
+TEST(UtlCompress, ReadsPlainZlibRawDeflate) {
+  const Bytes data = MixedText(5000);
   Result r;
-  Uncompress(out, r);
+  Uncompress(ZlibContainer(data.data(), data.size()), r);
   ASSERT_EQ(r.code, 0);
   EXPECT_EQ(r.bytes(), data);
+}
+
+// The checksum is zlib's CRC-32 whatever the length and the alignment of the
+// data (the bulk and the last bytes are summed apart): what is written
+// matches zlib's, what zlib wrote is accepted, and one bit off is refused.
+TEST(UtlCompress, TheChecksumIsZlibsAtEveryLengthAndAlignment) {
+  Bytes noise(70000 + 16);
+  unsigned s = 99;
+  for (auto& c : noise) c = static_cast<unsigned char>((s = s * 1664525 + 1013904223) >> 24);
+  static const size_t kLengths[] = {1, 15, 16, 17, 63, 64, 65, 79, 80, 127, 128, 129, 1000, 4103, 70000};
+  for (size_t length : kLengths) {
+    for (size_t offset : {0, 1, 7}) {
+      SCOPED_TRACE("length " + std::to_string(length) + " at offset " + std::to_string(offset));
+      const unsigned char* data = noise.data() + offset;
+      const uint32_t crc = uint32_t(crc32(0, data, unsigned(length)));
+      Result packed;
+      Compress(Bytes(data, data + length), packed, 1);
+      ASSERT_EQ(packed.code, 0);
+      const unsigned char* trailer = reinterpret_cast<unsigned char*>(packed.data) + packed.length - 4;
+      EXPECT_EQ(uint32_t(trailer[0] | trailer[1] << 8 | trailer[2] << 16 | uint32_t(trailer[3]) << 24), crc);
+      Bytes container = ZlibContainer(data, length, 1);
+      Result unpacked;
+      Uncompress(container, unpacked);
+      ASSERT_EQ(unpacked.code, 0);
+      EXPECT_EQ(unpacked.bytes(), Bytes(data, data + length));
+      container[container.size() - 4] ^= 0x01;
+      Result refused;
+      Uncompress(container, refused);
+      EXPECT_EQ(refused.code, UTL_COMPRESS_CORRUPT);
+    }
+  }
 }
 
 TEST(UtlCompress, NotAContainerLeavesTheCallerItsBytes) {
@@ -153,11 +197,7 @@ TEST(UtlCompress, DamagedContainersGiveTheirCodes) {
   Compress(Of("the quick brown fox jumps over the lazy dog"), good);
   ASSERT_EQ(good.code, 0);
   const Bytes base = good.bytes();
-  auto withLength = [&](uint32_t n) {
-    Bytes b = base;
-    for (int i = 0; i < 4; ++i) b[4 + i] = uint8_t(n >> (8 * i));
-    return b;
-  };
+  auto withLength = [&](uint32_t n) { return WithLength(base, n); };
   Bytes wrongCrc = base;
   wrongCrc.back() ^= 0x55;
   Bytes truncated(base.begin(), base.end() - 10);
@@ -185,6 +225,47 @@ TEST(UtlCompress, DamagedContainersGiveTheirCodes) {
     Uncompress(c.data, r);
     EXPECT_EQ(r.code, c.code);
     EXPECT_NE(r.data, reinterpret_cast<char*>(1));
+  }
+}
+
+// Output of several hundred kilobytes is checked as a whole: a header that
+// understates the length by a little or by much, or overstates it, and a
+// CRC that misses a byte near the end are refused; lengths on and off the
+// round numbers come back whole.
+TEST(UtlCompress, LargeOutputsAreCheckedWhole) {
+  static const int kLength = UTL_COMPRESS_LENGTH, kCorrupt = UTL_COMPRESS_CORRUPT;
+  for (size_t size : {size_t(524288), size_t(600001)}) {
+    const Bytes data = MixedText(size);
+    Result good;
+    Compress(data, good);
+    ASSERT_EQ(good.code, 0);
+    const Bytes base = good.bytes();
+    auto withLength = [&](size_t n) { return WithLength(base, uint32_t(n)); };
+    Bytes lateByte = data;
+    lateByte[size - 3] ^= 0x20;
+    Bytes wrongCrc = ZlibContainer(lateByte.data(), size, 6);
+    const Bytes right = ZlibContainer(data.data(), size, 6);
+    std::copy(right.end() - 4, right.end(), wrongCrc.end() - 4);
+    const struct {
+      const char* name;
+      Bytes packed;
+      int code;
+    } kCases[] = {
+        {"as written", base, 0},
+        {"length one byte short", withLength(size - 1), kCorrupt},
+        {"length short by much", withLength(size / 3), kCorrupt},
+        {"length one byte long", withLength(size + 1), kLength},
+        {"a byte near the end changed", wrongCrc, kCorrupt},
+    };
+    for (const auto& c : kCases) {
+      SCOPED_TRACE(std::to_string(size) + ": " + c.name);
+      Result r;
+      Uncompress(c.packed, r);
+      EXPECT_EQ(r.code, c.code);
+      if (c.code == 0) {
+        EXPECT_EQ(r.bytes(), data);
+      }
+    }
   }
 }
 

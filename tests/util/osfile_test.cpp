@@ -29,12 +29,33 @@ TEST(OSFile, ContentsTurnCrLfIntoLfAndKeepLoneCr) {
   EXPECT_STREQ(buffer, "a\nb\rc");
   delete[] buffer;
 
-  WriteRaw(path, "", 0);  // empty: 0, with a buffer holding only the NUL
-  buffer = nullptr;
-  EXPECT_EQ(OSGetFileContents(buffer, CGNString(path.c_str())), 0);
-  ASSERT_NE(buffer, nullptr);
-  EXPECT_EQ(buffer[0], '\0');
-  delete[] buffer;
+  // Empty: 0 and no buffer from every whole-file read, since callers that
+  // see 0 free nothing.
+  WriteRaw(path, "", 0);
+  const CGNString empty(path.c_str());
+  const CGNString marker("# EndOfFieldOffset :");
+  static const struct {
+    const char* name;
+    int (*read)(char*&, const CGNString&, const CGNString&);
+  } kEmptyReads[] = {
+      {"text", [](char*& b, const CGNString& p, const CGNString&) { return OSGetFileContents(b, p); }},
+      {"binary",
+       [](char*& b, const CGNString& p, const CGNString&) { return OSGetBinaryFileContents(b, p); }},
+      {"text to trailer",
+       [](char*& b, const CGNString& p, const CGNString& m) {
+         return OSGetFileContentsWithFieldOffset(b, p, m);
+       }},
+      {"binary to trailer",
+       [](char*& b, const CGNString& p, const CGNString& m) {
+         return OSGetBinaryFileContentsWithFieldOffset(b, p, m);
+       }},
+  };
+  for (const auto& c : kEmptyReads) {
+    SCOPED_TRACE(c.name);
+    buffer = reinterpret_cast<char*>(1);
+    EXPECT_EQ(c.read(buffer, empty, marker), 0);
+    EXPECT_EQ(buffer, nullptr);
+  }
 
   char* untouched = reinterpret_cast<char*>(1);
   EXPECT_EQ(OSGetBinaryFileContents(untouched, CGNString(Scratch("absent").c_str())), 0);

@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "csfactry.h"
+#include "cscachefile.h"
 #include "csadapter.h"
 #include "csfactry.h"
 #include "csmenufactry.h"
@@ -25,38 +27,67 @@ const char kExportVersionKey[] = "   export-version : ";
 const char kNameKey[] = "   name           : ";
 const char kTimestampKey[] = "   timestamp      : ";
 
-bool Starts(const char* pszLine, const char* pszKey) { return strncmp(pszLine, pszKey, strlen(pszKey)) == 0; }
-
-// The line without its line end.
-void CutLineEnd(char* pszLine) { pszLine[strcspn(pszLine, "\r\n")] = 0; }
-
-// The open file's first line: "#&", then the server name up to the first
-// blank. False when the line is not one of ours.
-bool ReadServerOfFirstLine(FILE* f, CGNString& server)
-{
-  char line[kHeaderLine + 1];
-  if (!fgets(line, sizeof line, f) || strncmp(line, "#&", 2) != 0)
-    return false;
-  CutLineEnd(line);
-  line[2 + strcspn(line + 2, " ")] = 0;
-  server = line + 2;
-  return true;
-}
-
-class CFileCloser {
+// The lines of a file's bytes as fgets gives them from the file opened in
+// text mode: CR LF as LF, at most kHeaderLine characters (the rest of a
+// longer line comes as the next line), Ctrl+Z as the end. Each is taken
+// without its line end (cut at its first CR or LF).
+class CHeaderLines {
 public:
-  explicit CFileCloser(FILE* f) : m_f(f) {}
-  ~CFileCloser()
+  explicit CHeaderLines(const std::string& bytes) : m_bytes(bytes) {}
+
+  // False at the end.
+  bool Next();
+  template <size_t N>
+  bool Starts(const char (&key)[N]) const
   {
-    if (m_f)
-      fclose(m_f);
+    return m_length >= N - 1 && memcmp(m_line, key, N - 1) == 0;
   }
-  CFileCloser(const CFileCloser&) = delete;
-  CFileCloser& operator=(const CFileCloser&) = delete;
+  // What follows the key.
+  template <size_t N>
+  const char* After(const char (&)[N]) const
+  {
+    return m_line + N - 1;
+  }
 
 private:
-  FILE* m_f;
+  const std::string& m_bytes;
+  size_t m_at = 0;
+  char m_line[kHeaderLine + 1];
+  size_t m_length = 0;
 };
+
+bool CHeaderLines::Next()
+{
+  // One pass over the bytes: the C run time's search functions would cost
+  // more than the loop. The line ends at its first CR, LF or NUL.
+  size_t used = 0;
+  m_length = std::string::npos;
+  while (used < kHeaderLine && m_at < m_bytes.size() && m_bytes[m_at] != '\x1a') {
+    char c = m_bytes[m_at++];
+    if (c == '\r' && m_at < m_bytes.size() && m_bytes[m_at] == '\n')
+      c = m_bytes[m_at++];
+    if (m_length == std::string::npos && (c == '\r' || c == '\n' || c == 0))
+      m_length = used;
+    m_line[used++] = c;
+    if (c == '\n')
+      break;
+  }
+  if (m_length == std::string::npos)
+    m_length = used;
+  m_line[m_length] = 0;
+  return used > 0;
+}
+
+// The first line: "#&", then the server name up to the first blank. False
+// when the line is not one of ours.
+bool ReadServerOfFirstLine(CHeaderLines& lines, CGNString& server)
+{
+  if (!lines.Next() || !lines.Starts("#&"))
+    return false;
+  const char* pszServer = lines.After("#&");
+  server.CopyNBytes(pszServer, unsigned(strcspn(pszServer, " ")));
+  return true;
+}
 
 // The owner session's connection for a server name.
 CZQServer* ConnectionFor(const CCSFactory& factory, const char* pszServer)
@@ -69,48 +100,43 @@ CZQServer* ConnectionFor(const CCSFactory& factory, const char* pszServer)
 
 void CCSSchemaDef::ResetFileHeader() { m_header = CCSFileHeader(); }
 
-bool CCSSchemaDef::ReadFileHeader(const CGNString& path, CGNString& server, CGNString& form)
+bool CCSSchemaDef::ReadFileHeader(const std::string& bytes, CGNString& server, CGNString& form)
 {
   if (m_header.bRead) {
     server = m_server.GetName();
     form = GetName().GetName();
     return true;
   }
-  FILE* f = fopen(path, "r");
-  if (!f)
-    return false;
-  CFileCloser closer(f);
+  CHeaderLines lines(bytes);
   CZQServer* pConn = nullptr;
-  if (!ReadServerOfFirstLine(f, server) || !(pConn = ConnectionFor(*GetFactory(), server)))
+  if (!ReadServerOfFirstLine(lines, server) || !(pConn = ConnectionFor(*GetFactory(), server)))
     return false;
   enum { kNone, kSchema, kActiveLink, kMenu, kContainer } state = kNone;
   CCSFileHeader header;
   header.fileTime = m_header.fileTime;
-  char line[kHeaderLine + 1];
-  while (fgets(line, sizeof line, f)) {
-    CutLineEnd(line);
-    if (Starts(line, kExportVersionKey)) {
-      if (!IsExportVersionAccepted(atoi(line + strlen(kExportVersionKey)), pConn->GetExportVersion()))
+  while (lines.Next()) {
+    if (lines.Starts(kExportVersionKey)) {
+      if (!IsExportVersionAccepted(atoi(lines.After(kExportVersionKey)), pConn->GetExportVersion()))
         return false;
-    } else if (Starts(line, "begin schema")) {
+    } else if (lines.Starts("begin schema")) {
       state = kSchema;
-    } else if (Starts(line, "begin active link")) {
+    } else if (lines.Starts("begin active link")) {
       ++header.linkCount;
       state = kActiveLink;
-    } else if (Starts(line, "begin char menu")) {
+    } else if (lines.Starts("begin char menu")) {
       state = kMenu;
-    } else if (Starts(line, "begin container")) {
+    } else if (lines.Starts("begin container")) {
       state = kContainer;
-    } else if (Starts(line, kNameKey)) {
-      const char* pszName = line + strlen(kNameKey);
+    } else if (lines.Starts(kNameKey)) {
+      const char* pszName = lines.After(kNameKey);
       if (state == kSchema)
         form = pszName;
       else if (state == kMenu)
         header.menus.AddNoCopy(new CZQNameType(pszName));
       else if (state == kContainer)
         header.containers.AddNoCopy(new CZQNameType(pszName));
-    } else if (Starts(line, kTimestampKey)) {
-      const long t = atol(line + strlen(kTimestampKey));
+    } else if (lines.Starts(kTimestampKey)) {
+      const long t = atol(lines.After(kTimestampKey));
       long* pNewest = state == kActiveLink ? &header.linkTime
                       : state == kMenu     ? &header.menuTime
                       : state == kContainer ? &header.containerTime
@@ -127,11 +153,11 @@ bool CCSSchemaDef::ReadFileHeader(const CGNString& path, CGNString& server, CGNS
   return true;
 }
 
-bool CCSSchemaDef::IsFileUpToDate(const CGNString& path)
+bool CCSSchemaDef::IsFileUpToDate(const CGNString& path, const std::string& bytes)
 {
   CGNString server, form;
   CZQServer* pConn = nullptr;
-  if (!ReadFileHeader(path, server, form) || !(pConn = ConnectionFor(*GetFactory(), server)))
+  if (!ReadFileHeader(bytes, server, form) || !(pConn = ConnectionFor(*GetFactory(), server)))
     return false;
   CCSFileHeader& h = m_header;
   const int result =
@@ -197,8 +223,8 @@ bool CCSSchemaDef::IsUpToDate(bool& bStale)
 
 bool CCSSchemaFactory::IsTableSourceFileUpToDate(const CGNString& path)
 {
-  FILE* f = fopen(path, "r");
-  if (!f)
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes))
     return false;
   CGNString server, form;
   CZQServer* pConn = nullptr;
@@ -207,24 +233,22 @@ bool CCSSchemaFactory::IsTableSourceFileUpToDate(const CGNString& path)
   long formTime = 0;
   int nVersion = -1;
   {
-    CFileCloser closer(f);
-    if (!ReadServerOfFirstLine(f, server) || !(pConn = ConnectionFor(*this, server)))
+    CHeaderLines lines(bytes);
+    if (!ReadServerOfFirstLine(lines, server) || !(pConn = ConnectionFor(*this, server)))
       return false;
-    char line[kHeaderLine + 1];
-    while (nVersion < 0 && fgets(line, sizeof line, f)) {
-      CutLineEnd(line);
-      if (Starts(line, "begin schema")) {
+    while (nVersion < 0 && lines.Next()) {
+      if (lines.Starts("begin schema")) {
         bSchema = true;
-      } else if (Starts(line, kExportVersionKey)) {
-        nVersion = atoi(line + strlen(kExportVersionKey));
-      } else if (Starts(line, kTimestampKey)) {
+      } else if (lines.Starts(kExportVersionKey)) {
+        nVersion = atoi(lines.After(kExportVersionKey));
+      } else if (lines.Starts(kTimestampKey)) {
         if (bSchema) {
-          formTime = atol(line + strlen(kTimestampKey));
+          formTime = atol(lines.After(kTimestampKey));
           bHasTime = true;
         }
         bSchema = false;
-      } else if (bSchema && Starts(line, kNameKey)) {
-        form = line + strlen(kNameKey);
+      } else if (bSchema && lines.Starts(kNameKey)) {
+        form = lines.After(kNameKey);
       }
     }
   }

@@ -80,10 +80,25 @@ bool ReadWholeFile(const CGNString& path, std::string& data)
   FILE* f = fopen(path, "rb");
   if (!f)
     return false;
-  char block[kBlock];
-  size_t n;
-  while ((n = fread(block, 1, sizeof block, f)) > 0)
-    data.append(block, n);
+  // One read of the length the file has now (and a byte more, to see its
+  // end); a file that grows meanwhile is read on to its end.
+  long length = -1;
+  if (fseek(f, 0, SEEK_END) != 0 || (length = ftell(f)) < 0 || fseek(f, 0, SEEK_SET) != 0) {
+    fclose(f);
+    return false;
+  }
+  size_t have = data.size();
+  data.resize(have + size_t(length) + 1);
+  for (;;) {
+    if (have == data.size())
+      data.resize(have + kBlock);
+    const size_t want = data.size() - have;
+    const size_t n = fread(&data[have], 1, want, f);
+    have += n;
+    if (n < want)
+      break;
+  }
+  data.resize(have);
   const bool ok = !ferror(f);
   fclose(f);
   return ok;
@@ -222,10 +237,12 @@ size_t CoveredLength(const std::string& data)
 
 }  // namespace
 
+bool IsCacheTextIntact(const std::string& data) { return CoveredLength(data) != std::string::npos; }
+
 bool IsCacheFileIntact(const CGNString& path)
 {
   std::string data;
-  return ReadWholeFile(path, data) && CoveredLength(data) != std::string::npos;
+  return ReadWholeFile(path, data) && IsCacheTextIntact(data);
 }
 
 bool WriteCacheFileTrailer(const CGNString& path, const char* pszTrailer)

@@ -62,6 +62,8 @@ bool ReadWholeFile(const CGNString& path, std::string& data);
 // True when the file ends with an end record that matches the bytes before
 // it (an optional field-offset trailer after it).
 bool IsCacheFileIntact(const CGNString& path);
+// The same check of a file's bytes already read.
+bool IsCacheTextIntact(const std::string& data);
 // Rewrites an intact cache file, through a temporary file, with the
 // trailer line after its end record (in place of one already there);
 // false, the file unchanged, when it is not intact or cannot be rewritten.

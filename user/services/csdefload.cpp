@@ -56,10 +56,10 @@ unsigned char IsViewFileName(CGNString name)
 // A form-level view file whose first line is the view file's, which the
 // reader takes the locale from; an old "#&ADMIN <label>" line is not one,
 // and its file is exported over.
-bool HasViewFileFirstLine(const CGNString& path)
+bool HasViewFileFirstLine(const std::string& bytes)
 {
-  CGNString line;
-  if (!ReadFirstLine(path, line, 1024) || strncmp(line, "#&ADMIN ", 8) != 0)
+  const CGNString line = FirstLineOf(bytes, 1023);
+  if (strncmp(line, "#&ADMIN ", 8) != 0)
     return false;
   const char* p = static_cast<const char*>(line) + 8;
   for (int part = 0; part < 2; ++part) {
@@ -260,43 +260,50 @@ bool CCSSchemaDef::LoadThroughCache(const char* pszForm, const char* pszView, co
     return false;
   CUserWorkspace& workspace = *pOwner->GetWorkspace();
   CGNString slotPath;
-  const bool bFound = workspace.FindCacheFile(slotPath, pszForm, pszServer, 0, nullptr, nullptr);
+  // Each cache file is opened once: the slot search hands over the bytes it
+  // checked, which the checks and readers below take.
+  std::string fieldBytes;
+  const bool bFound = workspace.FindCacheFile(slotPath, pszForm, pszServer, 0, nullptr, nullptr, &fieldBytes);
   CZQServer* pConn = workspace.GetServer(pszServer);
   if (!pConn || slotPath.IsEmpty())
     return false;
   const CGNString fieldFile = WithExtension(slotPath, ".zqf");
   const CGNString folder = FolderOf(slotPath);
-  // Only a file whose end record matches is trusted. One that the server
+  // Only a file whose end record matches is found. One that the server
   // check refuses is still used while the administrator's view is reopened.
-  const bool bIntact = bFound && IsCacheFileIntact(fieldFile);
   const bool bCurrent =
-      bIntact && (!bValidate || IsFileUpToDate(fieldFile) || m_pSchemaFactory->IsAdminView());
+      bFound && (!bValidate || IsFileUpToDate(fieldFile, fieldBytes) || m_pSchemaFactory->IsAdminView());
   if (!bCurrent) {
     if (Exists(fieldFile))
       CCSSchemaFactory::RemoveViewFiles(fieldFile);
-    if (!CCSSchemaFactory::ExportFieldFile(*pConn, pszForm, fieldFile, status)) {
+    fieldBytes.clear();
+    if (!CCSSchemaFactory::ExportFieldFile(*pConn, pszForm, fieldFile, status) ||
+        !ReadWholeFile(fieldFile, fieldBytes)) {
       OSRemoveDirectoryAndContents(folder);
       return false;
     }
   }
-  if (!ReadFieldFile(pszServer, fieldFile, status, pRequester)) {
+  if (!ReadFieldFile(pszServer, fieldFile, fieldBytes, status, pRequester)) {
     OSRemoveDirectoryAndContents(folder);
     return false;
   }
   m_formPath = folder;
   CGNString headerServer, headerForm;
-  ReadFileHeader(fieldFile, headerServer, headerForm);
+  ReadFileHeader(fieldBytes, headerServer, headerForm);
   CZQNameType view;
   CacheViewName(pszView, view, bViewExt, *pConn);
   CGNString formPath = folder;
   CGNString viewPath;
+  std::string viewBytes;
   bool bViewFound = false;
-  if (nPropMode == 1)
-    bViewFound = workspace.FindCacheFile(viewPath, pszForm, pszServer, 1, view.GetName(), fieldFile);
-  else
+  if (nPropMode == 1) {
+    bViewFound = workspace.FindCacheFile(viewPath, pszForm, pszServer, 1, view.GetName(), fieldFile, &viewBytes);
+  } else {
     viewPath = formPath;
+    ReadWholeFile(WithExtension(formPath, ".zqv"), viewBytes);
+    bViewFound = HasViewFileFirstLine(viewBytes);
+  }
   viewPath += ".zqv";
-  bViewFound = bViewFound || (nPropMode != 1 && HasViewFileFirstLine(viewPath));
   const CGNString formView = WithExtension(formPath, ".zqv");
   if (ReadUserViewMarker(formView)) {
     // A user's own view, never exported over: reconciled with the server's.
@@ -309,11 +316,13 @@ bool CCSSchemaDef::LoadThroughCache(const char* pszForm, const char* pszView, co
   CZQNameType exportName(view);
   if (view.GetName()[0] == 0)
     exportName.SetName(Preference(*this, &CUserPreferences::DefSchemaView));
-  if (!bViewFound || !bCurrent || !IsCacheFileIntact(viewPath)) {
+  if (!bViewFound || !bCurrent || !IsCacheTextIntact(viewBytes)) {
+    viewBytes.clear();
     if (!CCSSchemaFactory::WriteViewFile(*pConn, pszForm, viewPath, view, exportName, bAllViews, status))
       return false;
+    ReadWholeFile(viewPath, viewBytes);
   }
-  if (ReadViewFile(viewPath, view.GetName(), status, pRequester, nPropMode, bViewExt))
+  if (ReadViewFile(viewBytes, view.GetName(), status, pRequester, nPropMode, bViewExt))
     return true;
   OSRemoveFile(fieldFile);
   CCSSchemaFactory::RemoveViewFiles(fieldFile);

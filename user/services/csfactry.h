@@ -11,6 +11,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "csalengine.h"
@@ -39,9 +40,11 @@ bool AddBadDefinitionFile(CZQStatusList& status);
 constexpr int kMsgFieldsAddedHidden = 1205;
 extern const char kFieldsAddedHiddenText[];
 
-// Rejoins the values the export split over lines that repeat their key.
-bool JoinContinuationLines(CGNString& text);
-// A definition file read whole, its values rejoined.
+// A definition file's text as the readers take it from the file's bytes:
+// CR LF made LF, the text up to a NUL, and the values the export split over
+// lines that repeat their key rejoined. False for no bytes (an empty file).
+bool MakeDefinitionText(const std::string& bytes, CGNString& text);
+// The same of a file read whole.
 bool ReadDefinitionFile(const CGNString& path, CGNString& text);
 
 // Expands environment variables and "$" references to fields and keywords
@@ -71,10 +74,15 @@ public:
   void ResolveViewName(const char* pszView, CZQNameType& name, bool bViewExt);
   bool ReadDefaultsText(CGNString& text);
 
-  // File readers (csreaders.cpp).
+  // File readers (csreaders.cpp). With bytes, those of the file already
+  // read (the ones its checks saw); without, the file is read.
   bool ReadFieldFile(const char* pszServer, const CGNString& path, CZQStatusList& status,
                      CCSSchema* pRequester);
+  bool ReadFieldFile(const char* pszServer, const CGNString& path, const std::string& bytes,
+                     CZQStatusList& status, CCSSchema* pRequester);
   bool ReadViewFile(const CGNString& path, const char* pszView, CZQStatusList& status,
+                    CCSSchema* pRequester, int nPropMode, bool bViewExt);
+  bool ReadViewFile(const std::string& bytes, const char* pszView, CZQStatusList& status,
                     CCSSchema* pRequester, int nPropMode, bool bViewExt);
   bool ParseView(const char** ppszCursor, const char* pszView, uint32_t* pId, int nPropMode,
                  bool bViewExt);
@@ -84,9 +92,11 @@ public:
 
   // Checks against the server (cscachecheck.cpp). The header scan runs
   // once per entry; a refused export version or a file not of ours fails.
-  bool ReadFileHeader(const CGNString& path, CGNString& server, CGNString& form);
-  // The field file may be used; a stale one loses the header data.
-  bool IsFileUpToDate(const CGNString& path);
+  // The field file's bytes are those already read.
+  bool ReadFileHeader(const std::string& bytes, CGNString& server, CGNString& form);
+  // The field file (its bytes already read) may be used; a stale one loses
+  // the header data.
+  bool IsFileUpToDate(const CGNString& path, const std::string& bytes);
   // The memory entry may be used; bStale tells that it is known to be out
   // of date (not merely unchecked).
   bool IsUpToDate(bool& bStale);

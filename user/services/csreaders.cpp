@@ -5,14 +5,17 @@
 // of a file that holds none, and the active links of both kinds of file
 // into the form's engine in run order. Every read failure adds message
 // 1651.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 
 #include "clclocale.h"
+#include "cscachefile.h"
 #include "csfactry.h"
 #include "csmenufactry.h"
 #include "csschema.h"
@@ -28,16 +31,28 @@
 
 namespace {
 
-const char kSetFieldKey[] = "      set-field   : ";
-const char kDisplayInstanceKey[] = " display-instance : ";
-const char* const kJoinedKeys[] = {"   display-prop   : ", "   get-list-flds  : ", "   default        : ",
-                                   "   help-text      : ", "      macro-text  : "};
+constexpr std::string_view kSetFieldKey = "      set-field   : ";
+constexpr std::string_view kDisplayInstanceKey = " display-instance : ";
+constexpr std::string_view kJoinedKeys[] = {"   display-prop   : ", "   get-list-flds  : ", "   default        : ",
+                                            "   help-text      : ", "      macro-text  : "};
 const char kIdKey[] = "   id             : ";
 
-bool Starts(const char* p, const char* pszText) { return p && strncmp(p, pszText, strlen(pszText)) == 0; }
+// Compared in place: the C run time's comparison costs more than the loop
+// on every line of a file.
+template <size_t N>
+bool Starts(const char* p, const char (&text)[N])
+{
+  if (!p)
+    return false;
+  for (size_t i = 0; i + 1 < N; ++i)
+    if (p[i] != text[i])
+      return false;
+  return true;
+}
 
 // The next line at or after p that begins with the text; null for none.
-const char* FindLine(const char* p, const char* pszText)
+template <size_t N>
+const char* FindLine(const char* p, const char (&pszText)[N])
 {
   while (p && *p) {
     if (Starts(p, pszText))
@@ -113,58 +128,100 @@ bool AddBadDefinitionFile(CZQStatusList& status)
 
 bool ReadDefinitionFile(const CGNString& path, CGNString& text)
 {
-  char* pBuffer = nullptr;
-  if (!OSGetFileContents(pBuffer, path))
-    return false;
-  text = pBuffer;
-  delete[] pBuffer;
-  return JoinContinuationLines(text);
+  std::string bytes;
+  return ReadWholeFile(path, bytes) && MakeDefinitionText(bytes, text);
 }
 
-bool JoinContinuationLines(CGNString& text)
+namespace {
+
+// The number after a line's key, read from the line alone (strtol would
+// skip a line end and go on into the next line).
+long KeyNumber(std::string_view line)
+{
+  char digits[32];
+  const std::string_view value = line.substr(std::min(line.size(), size_t(kDefinitionKeyLength)));
+  const size_t n = std::min(value.size(), sizeof digits - 1);
+  memcpy(digits, value.data(), n);
+  digits[n] = 0;
+  return strtol(digits, nullptr, 10);
+}
+
+// The text of a file's bytes (to a NUL) with CR LF made LF and the
+// continued values rejoined, in one pass; each line is taken in place
+// without its line end, which is written as LF.
+std::string JoinLines(const std::string& bytes)
 {
   std::string out;
-  out.reserve(text.GetLength());
-  std::string previous;
+  out.reserve(bytes.size());
+  // The key is the line's first 20 characters, its LF among them when it
+  // is shorter.
+  char key[kDefinitionKeyLength], previous[kDefinitionKeyLength];
+  size_t previousLength = 0;
   long lastAssignment = 0;
-  const char* p = text;
-  while (p && *p) {
-    const char* end = strchr(p, '\n');
-    const std::string line(p, end ? size_t(end - p + 1) : strlen(p));
-    p = end ? end + 1 : nullptr;
-    const std::string key = line.substr(0, kDefinitionKeyLength);
-    if (previous.empty() || key != previous) {
-      previous = key;
-      if (key == kSetFieldKey)
-        lastAssignment = strtol(line.c_str() + kDefinitionKeyLength, nullptr, 10);
-      out += line;
+  const char* p = bytes.data();
+  const char* const end = p + bytes.size();
+  while (p < end && *p) {
+    const char* q = p;
+    while (q < end && *q && *q != '\n')
+      ++q;
+    const bool bLineFeed = q < end && *q == '\n';
+    std::string_view body(p, size_t(q - p));
+    p = q + bLineFeed;
+    if (bLineFeed && !body.empty() && body.back() == '\r')
+      body.remove_suffix(1);
+    auto append = [&](std::string_view part) {
+      out += part;
+      if (bLineFeed)
+        out += '\n';
+    };
+    size_t keyLength = std::min(body.size(), size_t(kDefinitionKeyLength));
+    memcpy(key, body.data(), keyLength);
+    if (keyLength < size_t(kDefinitionKeyLength) && bLineFeed)
+      key[keyLength++] = '\n';
+    const std::string_view keyText(key, keyLength);
+    if (previousLength == 0 || keyText != std::string_view(previous, previousLength)) {
+      memcpy(previous, key, keyLength);
+      previousLength = keyLength;
+      if (keyText == kSetFieldKey)
+        lastAssignment = KeyNumber(body);
+      append(body);
       continue;
     }
     bool bJoined = false;
-    for (const char* joined : kJoinedKeys)
-      bJoined = bJoined || key == joined;
+    for (std::string_view joined : kJoinedKeys)
+      bJoined = bJoined || keyText == joined;
     const bool bHasNewline = !out.empty() && out.back() == '\n';
     if (bJoined && bHasNewline) {
       out.pop_back();
-      out += line.substr(kDefinitionKeyLength);
-    } else if (key == kSetFieldKey) {
-      const long n = strtol(line.c_str() + kDefinitionKeyLength, nullptr, 10);
-      const size_t slash = line.find('\\', kDefinitionKeyLength);
-      if (n == lastAssignment && slash != std::string::npos && bHasNewline) {
+      append(body.substr(kDefinitionKeyLength));
+    } else if (keyText == kSetFieldKey) {
+      const long n = KeyNumber(body);
+      const size_t slash = body.find('\\', kDefinitionKeyLength);
+      if (n == lastAssignment && slash != std::string_view::npos && bHasNewline) {
         out.pop_back();
-        out += line.substr(slash + 1);
+        append(body.substr(slash + 1));
       } else {
         lastAssignment = n;
-        out += line;
+        append(body);
       }
-    } else if (key == kDisplayInstanceKey && out.size() >= 2 && out.compare(out.size() - 2, 2, "&\n") == 0) {
+    } else if (keyText == kDisplayInstanceKey && out.size() >= 2 && out.compare(out.size() - 2, 2, "&\n") == 0) {
       out.resize(out.size() - 2);
-      out += line.substr(kDefinitionKeyLength);
+      append(body.substr(kDefinitionKeyLength));
     } else {
-      out += line;
+      append(body);
     }
   }
-  text = out.c_str();
+  return out;
+}
+
+}  // namespace
+
+bool MakeDefinitionText(const std::string& bytes, CGNString& text)
+{
+  // An empty file holds no definition, as one that cannot be read.
+  if (bytes.empty())
+    return false;
+  text = JoinLines(bytes).c_str();
   return true;
 }
 
@@ -192,6 +249,15 @@ bool CCSSchemaDef::ReadMenuSection(const char** ppszCursor, CCSSchema* pRequeste
 bool CCSSchemaDef::ReadFieldFile(const char* pszServer, const CGNString& path, CZQStatusList& status,
                                  CCSSchema* pRequester)
 {
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes))
+    return Fail(status);
+  return ReadFieldFile(pszServer, path, bytes, status, pRequester);
+}
+
+bool CCSSchemaDef::ReadFieldFile(const char* pszServer, const CGNString& path, const std::string& bytes,
+                                 CZQStatusList& status, CCSSchema* pRequester)
+{
   CZQServer* pConn = GetServer();
   if (!pConn)
     return Fail(status);
@@ -206,7 +272,7 @@ bool CCSSchemaDef::ReadFieldFile(const char* pszServer, const CGNString& path, C
   if (GetLoadTime() == 0)
     SetLoadTime(FactoryNow());
   CGNString text;
-  if (!ReadDefinitionFile(path, text))
+  if (!MakeDefinitionText(bytes, text))
     return Fail(status);
   const char* firstActiveLink = nullptr;
   const char* p = text;
@@ -233,8 +299,9 @@ bool CCSSchemaDef::ReadFieldFile(const char* pszServer, const CGNString& path, C
         return Fail(status);
       pField->SetServerName(pszServer);
       pField->SetSchema(m_pSchema.get());
-      if (!m_pFields->AddClone(*pField))
+      if (!m_pFields->AddNoCopy(pField.get()))
         return Fail(status);
+      pField.release();
     } else if (Starts(p, "begin char menu")) {
       if (!ReadMenuSection(&p, pRequester, false))
         return Fail(status);
@@ -350,8 +417,17 @@ bool CCSSchemaDef::AddSyntheticView(const char* pszLabel)
 bool CCSSchemaDef::ReadViewFile(const CGNString& path, const char* pszView, CZQStatusList& status,
                                 CCSSchema* pRequester, int nPropMode, bool bViewExt)
 {
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes))
+    return Fail(status);
+  return ReadViewFile(bytes, pszView, status, pRequester, nPropMode, bViewExt);
+}
+
+bool CCSSchemaDef::ReadViewFile(const std::string& bytes, const char* pszView, CZQStatusList& status,
+                                CCSSchema* pRequester, int nPropMode, bool bViewExt)
+{
   CGNString text;
-  if (!ReadDefinitionFile(path, text))
+  if (!MakeDefinitionText(bytes, text))
     return Fail(status);
   m_propMode = nPropMode;
   const CGNString locale = FirstLineLocale(text);

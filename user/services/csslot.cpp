@@ -2,8 +2,10 @@
 // (see csslot.h and CUserWorkspace::FindCacheFile).
 #include "csslot.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <sys/stat.h>
 
 #include "cscachefile.h"
@@ -25,27 +27,35 @@ bool Exists(const CGNString& path)
   return OSFileStat(path, st) == 0;
 }
 
-// The form name of a field file: the first "name" line before its first
-// "field {" line.
-bool ReadFormName(const CGNString& path, CGNString& name)
+// The line at p (n bytes there) without its line end, to a NUL.
+CGNString LineAt(const char* p, size_t n)
 {
-  FILE* f = fopen(path, "rb");
-  if (!f)
-    return false;
-  char line[1024];
-  bool found = false;
-  while (fgets(line, sizeof line, f)) {
-    if (strncmp(line, kFieldStart, 7) == 0)
-      break;
-    if (strncmp(line, kNameKey, 20) == 0) {
-      line[strcspn(line, "\r\n")] = 0;
-      name.CopyNBytes(line + 20, unsigned(strnlen(line + 20, kMaxFormName)));
-      found = true;
-      break;
+  size_t length = 0;
+  while (length < n && p[length] && p[length] != '\r' && p[length] != '\n')
+    ++length;
+  CGNString line;
+  line.CopyNBytes(p, unsigned(length));
+  return line;
+}
+
+// The form name of a field file's bytes: the first "name" line before its
+// first "field {" line. Lines are read in pieces of at most 1023 bytes.
+bool ReadFormName(const std::string& bytes, CGNString& name)
+{
+  constexpr size_t kPiece = 1023;
+  for (size_t at = 0; at < bytes.size();) {
+    const size_t lineEnd = bytes.find('\n', at);
+    const size_t n = std::min(lineEnd == std::string::npos ? bytes.size() - at : lineEnd + 1 - at, kPiece);
+    const char* line = bytes.data() + at;
+    at += n;
+    if (n >= 7 && memcmp(line, kFieldStart, 7) == 0)
+      return false;
+    if (n >= 20 && memcmp(line, kNameKey, 20) == 0) {
+      name = LineAt(line + 20, std::min(n - 20, size_t(kMaxFormName)));
+      return true;
     }
   }
-  fclose(f);
-  return found;
+  return false;
 }
 
 }  // namespace
@@ -117,25 +127,16 @@ CGNString ViewFileFirstLine(const char* pszView, const char* pszLocale)
   return line;
 }
 
-bool ReadFirstLine(const CGNString& path, CGNString& line, int nMax)
+CGNString FirstLineOf(const std::string& bytes, size_t nMax)
 {
-  FILE* f = fopen(path, "rb");
-  if (!f)
-    return false;
-  char buffer[1024];
-  if (nMax >= int(sizeof buffer))
-    nMax = sizeof buffer - 1;
-  const size_t n = fread(buffer, 1, size_t(nMax), f);
-  fclose(f);
-  buffer[n] = 0;
-  buffer[strcspn(buffer, "\r\n")] = 0;
-  line = buffer;
-  return true;
+  return LineAt(bytes.data(), std::min(bytes.size(), nMax));
 }
 
 bool CUserWorkspace::FindCacheFile(CGNString& path, const char* pszForm, const char* pszServer, int nMode,
-                                   const char* pszView, const char* pszFieldFile)
+                                   const char* pszView, const char* pszFieldFile, std::string* pBytes)
 {
+  if (pBytes)
+    pBytes->clear();
   CGNString folder;
   CGNString name = nMode == 0 ? CGNString(pszForm) : CGNString(pszView);
   if (nMode == 1) {
@@ -159,15 +160,23 @@ bool CUserWorkspace::FindCacheFile(CGNString& path, const char* pszForm, const c
       file += ".zqv";
       if (!Exists(file))
         return false;
-      if (!pszView || !*pszView)
+      if (!pszView || !*pszView) {
+        if (pBytes)
+          ReadWholeFile(file, *pBytes);
         return true;
-      CGNString line;
+      }
+      std::string bytes;
+      const bool bRead = ReadWholeFile(file, bytes);
       const char* pszLocale = pConn ? pConn->GetControl()->locale : "";
       const CGNString key = ViewFileKey(pszView, pszLocale);
-      if (ReadFirstLine(file, line, kMaxFirstLine) && strncmp(line, "#&", 2) == 0) {
+      const CGNString line = FirstLineOf(bytes, kMaxFirstLine);
+      if (bRead && strncmp(line, "#&", 2) == 0) {
         const int blank = line.StrChr(0, ' ');
-        if (blank >= 0 && strncmp(static_cast<const char*>(line) + blank + 1, key, key.GetLength()) == 0)
+        if (blank >= 0 && strncmp(static_cast<const char*>(line) + blank + 1, key, key.GetLength()) == 0) {
+          if (pBytes)
+            *pBytes = std::move(bytes);
           return true;
+        }
       }
       continue;
     }
@@ -182,9 +191,12 @@ bool CUserWorkspace::FindCacheFile(CGNString& path, const char* pszForm, const c
     file += ".zqf";
     if (!Exists(file))
       return false;
-    CGNString line;
-    if (!ReadFirstLine(file, line, kMaxFirstLine))
+    // Read once: the first line, the end record and the form name are
+    // checked on the same bytes the caller then reads.
+    std::string bytes;
+    if (!ReadWholeFile(file, bytes))
       continue;
+    const CGNString line = FirstLineOf(bytes, kMaxFirstLine);
     if (strncmp(line, "#&", 2) != 0)
       return false;
     const int blank = line.StrChr(0, ' ');
@@ -204,11 +216,14 @@ bool CUserWorkspace::FindCacheFile(CGNString& path, const char* pszForm, const c
     if (!serverMatch || user != GetUserName())
       continue;
     // Ours but not trusted (cut or changed): the slot is exported again.
-    if (!IsCacheFileIntact(file))
+    if (!IsCacheTextIntact(bytes))
       return false;
     CGNString formName;
-    if (ReadFormName(file, formName) && formName == pszForm)
+    if (ReadFormName(bytes, formName) && formName == pszForm) {
+      if (pBytes)
+        *pBytes = std::move(bytes);
       return true;
+    }
   }
   path.Empty();
   return false;

@@ -3,6 +3,8 @@
 // whose a cache file is.
 #pragma once
 
+#include <string>
+
 #include "genstr.h"
 
 class CZQServer;
@@ -26,6 +28,6 @@ CGNString ViewFileFirstLine(const char* pszView, const char* pszLocale);
 // What follows "#&ADMIN " in that line, without the line feed.
 CGNString ViewFileKey(const char* pszView, const char* pszLocale);
 
-// The file's first line without its line end, at most nMax bytes; false
-// when the file cannot be opened.
-bool ReadFirstLine(const CGNString& path, CGNString& line, int nMax);
+// The first line of a file's bytes without its line end (to a NUL), of at
+// most nMax bytes.
+CGNString FirstLineOf(const std::string& bytes, size_t nMax);

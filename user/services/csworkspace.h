@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "csfilelists.h"
 #include "cspref.h"
@@ -118,9 +119,12 @@ public:
   // The cache-file slot of a form (mode 0, the field file) or of a view
   // (mode 1, beside pszFieldFile): path is the slot's path without an
   // extension, found or free. False with an empty path when every
-  // candidate is taken.
+  // candidate is taken. A field file is found only when its end record
+  // holds. pBytes, when given, gets the bytes of the file found (empty
+  // when none): the caller reads what the search checked, without opening
+  // the file again.
   bool FindCacheFile(CGNString& path, const char* pszForm, const char* pszServer, int nMode,
-                     const char* pszView, const char* pszFieldFile);
+                     const char* pszView, const char* pszFieldFile, std::string* pBytes = nullptr);
 
   // The search lists of a form on a server (see cssearch.h). Every
   // operation taking a form index answers 0, null or false for an index

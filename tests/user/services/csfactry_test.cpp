@@ -134,6 +134,48 @@ TEST_F(FactoryTest, AnotherUsersOrServersFileMovesTheSearchOn)
   }
 }
 
+// The export writes its lines in text mode (CR LF); cache files whose lines
+// all end in LF, or all in CR LF (a copy made by another tool, its end
+// record renewed), are read as the exported ones: no export, the same form.
+TEST_F(FactoryTest, CacheFilesReadAlikeWithLFAndCRLFLineEnds)
+{
+  StartCache();
+  auto first = Open(*qdk_, "Requests1");
+  ASSERT_TRUE(first);
+  static const struct {
+    const char* what;
+    const char* lineEnd;
+  } kCases[] = {{"LF", "\n"}, {"CR LF", "\r\n"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    for (const char* file : {"Requests\\Requests.zqf", "Requests\\Main.zqv"}) {
+      const std::string path = home_ / file;
+      const std::string text = ReadAll(path);
+      std::string lines;
+      for (size_t at = 0, end; at < text.rfind("#&END "); at = end + 1) {
+        end = text.find('\n', at);
+        lines += text.substr(at, end - at - (end > at && text[end - 1] == '\r')) + c.lineEnd;
+      }
+      ASSERT_TRUE(WriteTrusted(path, lines));
+    }
+    const size_t exported = Exports().size();
+    auto session = NewSession();
+    auto form = Open(*session, "Requests1");
+    ASSERT_TRUE(form) << StatusText();
+    EXPECT_EQ(Exports().size(), exported);
+    EXPECT_STREQ(form->GetSchema()->m_name.GetName(), "Requests1");
+    EXPECT_EQ(form->GetVuiId(), first->GetVuiId());
+    ASSERT_EQ(form->GetFieldInstances().GetCount(), first->GetFieldInstances().GetCount());
+    for (int i = 0; i < first->GetFieldInstances().GetCount(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_STREQ(form->GetFieldInstances().GetItem(i)->GetField()->GetName(),
+                   first->GetFieldInstances().GetItem(i)->GetField()->GetName());
+      EXPECT_STREQ(form->GetFieldInstances().GetItem(i)->GetCurrentLabel(),
+                   first->GetFieldInstances().GetItem(i)->GetCurrentLabel());
+    }
+  }
+}
+
 TEST_F(FactoryTest, ExportedFilesWithoutAMatchingEndRecordAreExportedAgain)
 {
   static const struct {

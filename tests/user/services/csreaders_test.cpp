@@ -11,11 +11,14 @@
 
 namespace csreaderstest {
 
-TEST(JoinContinuationLines, RejoinsSplitValues)
+// The text the readers take from a file's bytes: values split over lines
+// that repeat their key rejoined, CR LF line ends made LF, nothing after a
+// NUL, and no text at all from an empty file.
+TEST(DefinitionText, RejoinsSplitValuesAndEndsLinesInLF)
 {
   static const struct {
     const char* what;
-    const char* in;
+    std::string in;
     const char* out;
   } kCases[] = {
       {"help text", "   help-text      : first \n   help-text      : second\n",
@@ -34,13 +37,20 @@ TEST(JoinContinuationLines, RejoinsSplitValues)
        "   enum-value     : a\n   enum-value     : b\n"},
       {"a key between", "   help-text      : a\n   name           : n\n   help-text      : b\n",
        "   help-text      : a\n   name           : n\n   help-text      : b\n"},
+      {"CR LF line ends", "   help-text      : first \r\n   help-text      : second\r\nend\r\n",
+       "   help-text      : first second\nend\n"},
+      {"a CR inside a line and a last line without LF", "a\rb\r\nc\r", "a\rb\nc\r"},
+      {"two CRs before LF", "x\r\r\n", "x\r\n"},
+      {"a NUL ends the text", std::string("field {\n\0   id             : 8\n", 30), "field {\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
-    CGNString text(c.in);
-    EXPECT_TRUE(JoinContinuationLines(text));
+    CGNString text = "unset";
+    EXPECT_TRUE(MakeDefinitionText(c.in, text));
     EXPECT_STREQ(text, c.out);
   }
+  CGNString text = "unset";
+  EXPECT_FALSE(MakeDefinitionText(std::string(), text));
 }
 
 class ReaderTest : public CacheTest {};

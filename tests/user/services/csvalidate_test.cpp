@@ -80,11 +80,9 @@ TEST_F(ValidateTest, HeaderScanGathersWhatTheExportDependsOn)
       "begin active link\n   name           : C\n   timestamp      : 50\nend\n" +
       MenuSection("Colours", 30) + MenuSection("Sizes", 20) + ContainerSection("Guide One", 70) +
       ContainerSection("Guide Two", 80) + "   timestamp      : 997\n";
-  const std::string path = home_ / "header.zqf";
-  WriteAll(path, text);
   CCSSchemaDef entry(qdk_->GetSchemaFactory());
   CGNString server, form;
-  ASSERT_TRUE(entry.ReadFileHeader(CGNString(path.c_str()), server, form));
+  ASSERT_TRUE(entry.ReadFileHeader(text, server, form));
   EXPECT_STREQ(server, "localhost");
   EXPECT_STREQ(form, "Requests1");
   CCSFileHeader h = entry.GetFileHeader();
@@ -99,11 +97,44 @@ TEST_F(ValidateTest, HeaderScanGathersWhatTheExportDependsOn)
   ASSERT_EQ(h.containers.GetCount(), 2);
   EXPECT_STREQ(h.containers.GetItem(0)->GetName(), "Guide One");
   // A file not of ours, or of a server without a connection, gives nothing.
-  for (const char* pszFirst : {"begin schema\n", "#&otherhost Demo\n"}) {
+  for (const char* pszFirst : {"begin schema\n", "#&otherhost Demo\n", ""}) {
     SCOPED_TRACE(pszFirst);
-    WriteAll(path, std::string(pszFirst) + "begin schema\n");
     CCSSchemaDef other(qdk_->GetSchemaFactory());
-    EXPECT_FALSE(other.ReadFileHeader(CGNString(path.c_str()), server, form));
+    EXPECT_FALSE(other.ReadFileHeader(std::string(pszFirst) + "begin schema\n", server, form));
+  }
+}
+
+// The header data are read line by line as a file opened in text mode
+// reads: CR LF ends a line as LF does, a line longer than 327 characters
+// goes on as a line of its own, and Ctrl+Z ends the file.
+TEST_F(ValidateTest, HeaderScanReadsLinesAsATextFile)
+{
+  StartCache();
+  ASSERT_TRUE(Open(*qdk_, "Requests1"));
+  const std::string schema = "begin schema\n   name           : Requests1\n";
+  const std::string stamp = "   timestamp      : 500\n";
+  static const struct {
+    const char* what;
+    std::string text;
+    bool read;
+    long formTime;
+  } kCases[] = {
+      {"LF", "#&localhost Demo\n" + schema + stamp, true, 500},
+      {"CR LF", "#&localhost Demo\r\nbegin schema\r\n   name           : Requests1\r\n   timestamp      : 500\r\n",
+       true, 500},
+      {"a key 327 characters into a line", "#&localhost Demo\n" + schema + std::string(327, 'x') + stamp, true, 500},
+      {"a key 326 characters into a line", "#&localhost Demo\n" + schema + std::string(326, 'x') + stamp, true, 0},
+      {"Ctrl+Z before the timestamp", "#&localhost Demo\n" + schema + "\x1a" + stamp, true, 0},
+      {"a first line longer than a line", "#&localhost" + std::string(400, ' ') + "Demo\n" + schema + stamp, true, 500},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    CCSSchemaDef entry(qdk_->GetSchemaFactory());
+    CGNString server = "unset", form = "unset";
+    EXPECT_EQ(entry.ReadFileHeader(c.text, server, form), c.read);
+    EXPECT_STREQ(server, "localhost");
+    EXPECT_STREQ(form, "Requests1");
+    EXPECT_EQ(entry.GetFileHeader().formTime, c.formTime);
   }
 }
 
