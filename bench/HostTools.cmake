@@ -9,17 +9,17 @@ set(zq_wire_bench_sources ${CMAKE_SOURCE_DIR}/bench/wire_bench.cpp
   ${CMAKE_SOURCE_DIR}/bench/wire_tirpc_stubs.cpp
   ${CMAKE_SOURCE_DIR}/api/wire/zqxdrtext.cpp ${CMAKE_SOURCE_DIR}/api/wire/zqxdrnames.cpp
   ${CMAKE_SOURCE_DIR}/api/wire/zqxdrvalue.cpp ${CMAKE_SOURCE_DIR}/api/wire/zqwirestate.cpp
-  ${CMAKE_SOURCE_DIR}/api/records/zqheap.cpp)
+  ${CMAKE_SOURCE_DIR}/api/records/zqheap.cpp ${CMAKE_SOURCE_DIR}/platform/pool/poolnative.cpp)
 add_executable(wire_bench_tirpc EXCLUDE_FROM_ALL ${zq_wire_bench_sources})
 target_include_directories(wire_bench_tirpc PRIVATE ${CMAKE_SOURCE_DIR}/api/include
-  ${CMAKE_SOURCE_DIR}/api/wire ${CMAKE_SOURCE_DIR}/util/genutil)
+  ${CMAKE_SOURCE_DIR}/api/wire ${CMAKE_SOURCE_DIR}/util/genutil ${CMAKE_SOURCE_DIR}/platform/pool)
 target_link_libraries(wire_bench_tirpc PRIVATE PkgConfig::TIRPC)
 add_executable(wire_bench_zqrpc EXCLUDE_FROM_ALL ${zq_wire_bench_sources}
   ${CMAKE_SOURCE_DIR}/platform/zqrpc/xdr.cpp ${CMAKE_SOURCE_DIR}/platform/zqrpc/xdr_mem.cpp)
 target_include_directories(wire_bench_zqrpc BEFORE PRIVATE ${CMAKE_SOURCE_DIR}/bench/native
   ${CMAKE_SOURCE_DIR}/platform/zqrpc/include ${CMAKE_SOURCE_DIR}/platform/zqrpc)
 target_include_directories(wire_bench_zqrpc PRIVATE ${CMAKE_SOURCE_DIR}/api/include
-  ${CMAKE_SOURCE_DIR}/api/wire ${CMAKE_SOURCE_DIR}/util/genutil)
+  ${CMAKE_SOURCE_DIR}/api/wire ${CMAKE_SOURCE_DIR}/util/genutil ${CMAKE_SOURCE_DIR}/platform/pool)
 foreach(t wire_bench_tirpc wire_bench_zqrpc)
   target_compile_features(${t} PRIVATE cxx_std_20)
   target_compile_options(${t} PRIVATE -O2 -Wno-cast-function-type)

@@ -28,17 +28,19 @@ endif()
 # The records' Free functions and heap, which the decoders' libraries
 # release their results with: compiled once for all of them.
 file(GLOB zq_fuzz_free_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/api/records/zqfree*.cpp)
-add_library(zq_fuzz_records STATIC ${zq_fuzz_free_sources} ${CMAKE_SOURCE_DIR}/api/records/zqheap.cpp)
+add_library(zq_fuzz_records STATIC ${zq_fuzz_free_sources} ${CMAKE_SOURCE_DIR}/api/records/zqheap.cpp
+  ${CMAKE_SOURCE_DIR}/platform/pool/poolnative.cpp)
 target_compile_features(zq_fuzz_records PUBLIC cxx_std_20)
-target_include_directories(zq_fuzz_records PUBLIC ${CMAKE_SOURCE_DIR}/api/include
+target_include_directories(zq_fuzz_records PUBLIC ${CMAKE_SOURCE_DIR}/api/include ${CMAKE_SOURCE_DIR}/platform/pool
   PRIVATE ${CMAKE_SOURCE_DIR}/api/records)
 target_compile_options(zq_fuzz_records PRIVATE ${zq_fuzz_lib_flags})
 # The same for the benchmarks, without the sanitizers (as zq_bench_mb_api);
 # built only for them (tools/bench.sh), not by the test command.
 if(NOT ZQ_FUZZ AND NOT ZQ_FUZZ_COVERAGE)
-  add_library(zq_bench_records STATIC EXCLUDE_FROM_ALL ${zq_fuzz_free_sources} ${CMAKE_SOURCE_DIR}/api/records/zqheap.cpp)
+  add_library(zq_bench_records STATIC EXCLUDE_FROM_ALL ${zq_fuzz_free_sources} ${CMAKE_SOURCE_DIR}/api/records/zqheap.cpp
+    ${CMAKE_SOURCE_DIR}/platform/pool/poolnative.cpp)
   target_compile_features(zq_bench_records PUBLIC cxx_std_20)
-  target_include_directories(zq_bench_records PUBLIC ${CMAKE_SOURCE_DIR}/api/include
+  target_include_directories(zq_bench_records PUBLIC ${CMAKE_SOURCE_DIR}/api/include ${CMAKE_SOURCE_DIR}/platform/pool
     PRIVATE ${CMAKE_SOURCE_DIR}/api/records)
   target_compile_options(zq_bench_records PRIVATE -O2)
 endif()
@@ -73,7 +75,7 @@ add_library(zq_fuzz_api STATIC ${CMAKE_SOURCE_DIR}/api/calls/zqentrytext.cpp
   ${CMAKE_SOURCE_DIR}/api/calls/zqblockcode.cpp ${CMAKE_SOURCE_DIR}/api/calls/zqstitch.cpp
   ${CMAKE_SOURCE_DIR}/api/support/zqcodecval.cpp
   ${CMAKE_SOURCE_DIR}/api/support/zqcodecio.cpp ${CMAKE_SOURCE_DIR}/api/support/zqcodecset.cpp
-  ${CMAKE_SOURCE_DIR}/apiutil/utlcomp.cpp ${zq_fuzz_dir}/mbwestern.cpp
+  ${CMAKE_SOURCE_DIR}/apiutil/utlcomp.cpp ${CMAKE_SOURCE_DIR}/apiutil/utlcrc.cpp ${zq_fuzz_dir}/mbwestern.cpp
   ${CMAKE_SOURCE_DIR}/api/support/zqalerttext.cpp)
 target_include_directories(zq_fuzz_api PUBLIC ${zq_fuzz_dir}/shim ${CMAKE_SOURCE_DIR}/api/records
   ${CMAKE_SOURCE_DIR}/api/support ${CMAKE_SOURCE_DIR}/api/calls ${CMAKE_SOURCE_DIR}/apiutil)
@@ -199,6 +201,7 @@ add_library(zq_fuzz_sfc STATIC
   ${CMAKE_SOURCE_DIR}/zqsfc/zfcdecode.cpp ${CMAKE_SOURCE_DIR}/zqsfc/zfcvalueimpl.cpp
   ${CMAKE_SOURCE_DIR}/zqsfc/zfcprefstate.cpp
   ${CMAKE_SOURCE_DIR}/util/genutil/genstr.cpp ${CMAKE_SOURCE_DIR}/util/genutil/genstredit.cpp
+  ${CMAKE_SOURCE_DIR}/util/genutil/genstrheap.cpp
   ${CMAKE_SOURCE_DIR}/util/genutil/genstrfind.cpp ${CMAKE_SOURCE_DIR}/util/genutil/genstrslice.cpp
   ${CMAKE_SOURCE_DIR}/util/genutil/genlist.cpp ${zq_fuzz_dir}/sfcstandins.cpp)
 target_compile_features(zq_fuzz_sfc PUBLIC cxx_std_20)

@@ -9,17 +9,7 @@
 
 #include <atomic>
 
-#ifdef _WIN32
 #include "zqheappool.h"
-#else
-// The native builds of the wire routines keep the run time's heap alone.
-namespace {
-void *PoolAllocate(size_t size) { return malloc(size); }
-bool PoolOwns(const void *) { return false; }
-void PoolRelease(void *) {}
-void *PoolResize(void *, size_t) { return nullptr; }
-}  // namespace
-#endif
 
 namespace {
 // Counting costs one atomic add per block; failing costs one load while no

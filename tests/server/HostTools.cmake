@@ -12,9 +12,10 @@ list(FILTER zq_state_sources EXCLUDE REGEX "_test\\.cpp$")
 add_executable(zqtestserver ${CMAKE_CURRENT_LIST_DIR}/testserver.cpp ${CMAKE_CURRENT_LIST_DIR}/script.cpp
   ${CMAKE_CURRENT_LIST_DIR}/crypto.cpp ${zq_state_sources} ${zq_host_wire_sources} ${CMAKE_SOURCE_DIR}/api/wire/zqwirestate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wirebounds.cpp
-  ${CMAKE_SOURCE_DIR}/api/records/zqheap.cpp ${CMAKE_SOURCE_DIR}/bench/wire_tirpc_stubs.cpp)
+  ${CMAKE_SOURCE_DIR}/api/records/zqheap.cpp ${CMAKE_SOURCE_DIR}/platform/pool/poolnative.cpp
+  ${CMAKE_SOURCE_DIR}/bench/wire_tirpc_stubs.cpp)
 target_include_directories(zqtestserver PRIVATE ${CMAKE_SOURCE_DIR}/api/include
-  ${CMAKE_SOURCE_DIR}/api/wire ${CMAKE_SOURCE_DIR}/util/genutil)
+  ${CMAKE_SOURCE_DIR}/api/wire ${CMAKE_SOURCE_DIR}/util/genutil ${CMAKE_SOURCE_DIR}/platform/pool)
 target_compile_features(zqtestserver PRIVATE cxx_std_20)
 # The headers every state source takes are half of its compile time.
 target_precompile_headers(zqtestserver PRIVATE <rpc/rpc.h> <algorithm> <functional> <map> <sstream>
