@@ -305,7 +305,6 @@ public:
   int GetCount() const { return int(m_items.size()); }
   CCSFieldInstance* GetItem(int i) const { return i >= 0 && i < GetCount() ? m_items[i].get() : nullptr; }
   void Append(std::unique_ptr<CCSFieldInstance> p) { m_items.emplace_back(p.release()); }
-  void Reserve(int n) { m_items.reserve(size_t(n)); }
   // Appends n new instances made in one block, which the list keeps until
   // it is freed: a form opens hundreds at once, and one heap call for all
   // of them costs less than one each. Answers the first of them.
