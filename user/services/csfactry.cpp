@@ -169,15 +169,13 @@ bool CCSSchemaFactory::Attach(CCSSchemaDef& entry, CCSSchema* pRequester, const 
   // the system's state (two calls into the system per field).
   OSKeepAwake awake(1);
   CZQBaseFieldList* pFields = entry.GetFieldList();
-  if (pFields)
-    fields.Reserve(pFields->GetCount());
-  for (int i = 0; pFields && i < pFields->GetCount(); ++i) {
+  const int nFields = pFields ? pFields->GetCount() : 0;
+  CCSFieldInstance* pInstances = fields.AppendBlock(nFields);
+  for (int i = 0; i < nFields; ++i) {
     CZQBaseField* pField = pFields->GetItem(i);
     pField->SetCurrentVui(uint32_t(vui));
-    auto pInstance = std::make_unique<CCSFieldInstance>();
-    pInstance->SetVui(uint32_t(vui));
-    pInstance->InitForView(pRequester, pField, status);
-    fields.Append(std::move(pInstance));
+    pInstances[i].SetVui(uint32_t(vui));
+    pInstances[i].InitForView(pRequester, pField, status);
   }
   pRequester->SetVuiId(uint32_t(vui));
   pRequester->SetActiveLinkEngine(&entry.GetActiveLinkEngine());

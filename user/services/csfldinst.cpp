@@ -32,7 +32,8 @@ int AccessFromProperty(uint32_t n) { return n == 1 ? 0 : n == 3 ? 2 : 1; }
 
 }  // namespace
 
-CCSFieldInstance::CCSFieldInstance() { Reset(); }
+// The members' initial values are Reset's.
+CCSFieldInstance::CCSFieldInstance() = default;
 
 bool CCSFieldInstance::ReadViewText(uint32_t prop, CGNString& text) const
 {
@@ -46,7 +47,6 @@ bool CCSFieldInstance::ReadViewText(uint32_t prop, CGNString& text) const
 
 CCSFieldInstance::CCSFieldInstance(const CCSFieldInstance& src)
 {
-  Reset();
   CopyMembers(src);
   m_state &= ~kOwnsDefinition;
   m_pForm = src.m_pForm;
@@ -195,20 +195,21 @@ bool CCSFieldInstance::InitForView(CCSSchema* pForm, CZQBaseField* pField, CZQSt
   const bool bFlagged =
       type == kFieldTypeControl && pField->GetDisplayPropInt(m_vui, ZQProp::kDisplayFlags, flags) == 0 &&
       (flags & kFlaggedControl);
-  CGNString label, font;
+  // Read straight into the current label and font: the change flags they
+  // would set are cleared below.
+  m_label.Empty();
+  m_font.Empty();
   if (type == kFieldTypeTrim || bFlagged) {
     uint32_t displayType = 0;
     if (pField->GetDisplayPropInt(m_vui, ZQProp::kDisplayType, displayType) == 0 && displayType == 3) {
-      if (!ReadViewText(ZQProp::kAltText, label))
-        ReadViewText(ZQProp::kText, label);
-      ReadViewText(ZQProp::kTextFont, font);
+      if (!ReadViewText(ZQProp::kAltText, m_label))
+        ReadViewText(ZQProp::kText, m_label);
+      ReadViewText(ZQProp::kTextFont, m_font);
     }
   } else {
-    ReadViewText(type == kFieldTypeControl ? ZQProp::kControlLabel : ZQProp::kLabel, label);
-    ReadViewText(ZQProp::kLabelFont, font);
+    ReadViewText(type == kFieldTypeControl ? ZQProp::kControlLabel : ZQProp::kLabel, m_label);
+    ReadViewText(ZQProp::kLabelFont, m_font);
   }
-  SetLabel(label);
-  SetFont(font);
   if (bFlagged) {
     CGNString text;
     SetColour(ReadViewText(ZQProp::kFlaggedColour, text) ? uint32_t(strtoul(text, nullptr, 0))

@@ -266,8 +266,8 @@ private:
   uint32_t m_colourB = 0, m_colour = 0, m_colourA = 0;
   CGNString m_labelB, m_label, m_labelA;
   CGNString m_fontB, m_font, m_fontA;
-  uint16_t m_state = 0;
-  uint16_t m_access = 0;  // bits 0-1 current, 2-3 set A; set B is in the state word
+  uint16_t m_state = 0x4000;  // set B read and write
+  uint16_t m_access = 5;      // bits 0-1 current, 2-3 set A (both read and write); set B is in the state word
   std::unique_ptr<CGNString> m_pOperator;
   void* m_pWindowLink = nullptr;
   // Made by the first help request (GetHelpInfo): few fields of a window
@@ -287,11 +287,28 @@ private:
 
 class CCSFieldInstanceList {
 public:
-  void Free() { m_items.clear(); }
+  CCSFieldInstanceList() = default;
+  CCSFieldInstanceList(CCSFieldInstanceList&&) = default;
+  // The items go before the blocks that hold them.
+  CCSFieldInstanceList& operator=(CCSFieldInstanceList&& other) noexcept
+  {
+    if (this != &other) {
+      Free();
+      m_blocks = std::move(other.m_blocks);
+      m_items = std::move(other.m_items);
+    }
+    return *this;
+  }
+  ~CCSFieldInstanceList() { Free(); }
+
+  void Free();
   int GetCount() const { return int(m_items.size()); }
   CCSFieldInstance* GetItem(int i) const { return i >= 0 && i < GetCount() ? m_items[i].get() : nullptr; }
-  void Append(std::unique_ptr<CCSFieldInstance> p) { m_items.push_back(std::move(p)); }
-  void Reserve(int n) { m_items.reserve(size_t(n)); }
+  void Append(std::unique_ptr<CCSFieldInstance> p) { m_items.emplace_back(p.release()); }
+  // Appends n new instances made in one block, which the list keeps until
+  // it is freed: a form opens hundreds at once, and one heap call for all
+  // of them costs less than one each. Answers the first of them.
+  CCSFieldInstance* AppendBlock(int n);
   CCSFieldInstance* FindField(ZQInternalId id) const;
   // Ownership (csfldlist.cpp): the list owns its instances. AddCopy and
   // InsertCopy store a new copy; AddItem takes the pointer itself. False
@@ -337,5 +354,16 @@ private:
                       bool bEmptyText, CZQBaseFieldList* pFields);
   void ReplaceByWindowValue(CZQFieldValueOrArith& operand, int nTag, CCSSchema* pForm, bool bEmptyText);
 
-  std::vector<std::unique_ptr<CCSFieldInstance>> m_items;
+  // An instance of a block is only destroyed; its memory goes with the
+  // block. Blocks are declared first so that they outlive the items.
+  struct BlockDeleter {
+    bool bInBlock = false;
+    void operator()(CCSFieldInstance* p) const;
+  };
+  using Item = std::unique_ptr<CCSFieldInstance, BlockDeleter>;
+  struct BlockFree {
+    void operator()(CCSFieldInstance* p) const;
+  };
+  std::vector<std::unique_ptr<CCSFieldInstance, BlockFree>> m_blocks;
+  std::vector<Item> m_items;
 };

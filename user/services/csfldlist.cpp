@@ -15,6 +15,7 @@
 #include "csworkspace.h"
 #include "gndate.h"
 #include "gndttm.h"
+#include "oskeepawake.h"
 #include "zfcpropid.h"
 #include "zfcqual.h"
 #include "zfcschma.h"
@@ -82,6 +83,43 @@ int32_t SecondsSinceMidnight(long t)
 
 }  // namespace
 
+void CCSFieldInstanceList::Free()
+{
+  if (m_items.empty()) {
+    m_blocks.clear();
+    return;
+  }
+  // Every value freed takes a keep-awake guard; under this one they only
+  // count, instead of each a round trip to the system.
+  OSKeepAwake awake(1);
+  m_items.clear();
+  m_blocks.clear();
+}
+
+void CCSFieldInstanceList::BlockDeleter::operator()(CCSFieldInstance* p) const
+{
+  if (bInBlock)
+    p->~CCSFieldInstance();
+  else
+    delete p;
+}
+
+void CCSFieldInstanceList::BlockFree::operator()(CCSFieldInstance* p) const { ::operator delete(p); }
+
+CCSFieldInstance* CCSFieldInstanceList::AppendBlock(int n)
+{
+  if (n <= 0)
+    return nullptr;
+  m_items.reserve(m_items.size() + size_t(n));
+  m_blocks.reserve(m_blocks.size() + 1);
+  auto* pBlock = static_cast<CCSFieldInstance*>(::operator new(sizeof(CCSFieldInstance) * size_t(n)));
+  m_blocks.emplace_back(pBlock);
+  // Nothing below throws: the room for the items was taken above.
+  for (int i = 0; i < n; ++i)
+    m_items.emplace_back(new (pBlock + i) CCSFieldInstance(), BlockDeleter{true});
+  return pBlock;
+}
+
 bool CCSFieldInstanceList::AddCopy(const CCSFieldInstance& field)
 {
   return InsertCopy(GetCount(), field);
@@ -91,7 +129,7 @@ bool CCSFieldInstanceList::InsertCopy(int nIndex, const CCSFieldInstance& field)
 {
   if (nIndex < 0 || nIndex > GetCount())
     return false;
-  std::unique_ptr<CCSFieldInstance> p(new (std::nothrow) CCSFieldInstance(field));
+  Item p(new (std::nothrow) CCSFieldInstance(field));
   if (!p)
     return false;
   try {
@@ -104,7 +142,7 @@ bool CCSFieldInstanceList::InsertCopy(int nIndex, const CCSFieldInstance& field)
 
 bool CCSFieldInstanceList::AddItem(CCSFieldInstance* pField)
 {
-  std::unique_ptr<CCSFieldInstance> p(pField);
+  Item p(pField);
   try {
     m_items.push_back(std::move(p));
   } catch (const std::bad_alloc&) {
@@ -150,7 +188,7 @@ bool CCSFieldInstanceList::SortForSymbols()
   if (m_items.empty())
     return false;
   const int nMajor = ServerMajorVersion(GetForm());
-  std::vector<std::unique_ptr<CCSFieldInstance>> front, back;
+  std::vector<Item> front, back;
   try {
     front.reserve(m_items.size());
     back.reserve(m_items.size());
@@ -168,7 +206,7 @@ bool CCSFieldInstanceList::SortForSymbols()
       if (!ReadDisplayInt(*front[i], ZQProp::kDisplayParent, parent))
         continue;
       auto it = std::find_if(front.begin() + long(i) + 1, front.end(),
-                             [parent](const std::unique_ptr<CCSFieldInstance>& p) { return p->GetFieldId() == parent; });
+                             [parent](const Item& p) { return p->GetFieldId() == parent; });
       if (it == front.end())
         continue;
       std::rotate(front.begin() + long(i), it, it + 1);

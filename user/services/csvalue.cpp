@@ -27,6 +27,9 @@ bool IsDynamicGroupField(ZQInternalId id)
 // By the keyword table's name of the NULL keyword.
 bool IsNullReference(const char* pszText)
 {
+  // Most texts asked are no keyword at all: the table search waits for a "$".
+  if (pszText[0] != '$')
+    return false;
   const char* pszName = GetKeywordName(-1);
   size_t n = strlen(pszName);
   return pszText[0] == '$' && strncmp(pszText + 1, pszName, n) == 0 && pszText[n + 1] == '$' &&
@@ -275,14 +278,18 @@ CCSValue* CreateValueForField(const CCSFieldInstance* pField, CCSSchema* pForm)
   if (!pValue)
     return nullptr;
   if (CZQDataField* pData = pBase->AsDataField()) {
+    // The field's own names, else its limit's: most fields have neither,
+    // and a window makes values for hundreds of fields at once.
     const CZQFieldLimit& limits = pData->GetFieldLimit();
-    CZQNameList names;
-    names.Assign(pData->GetEnumNames());
-    if (!names.GetCount())
-      limits.GetEnumNames(names);
-    if (names.GetCount())
-      pValue->SetEnumNames(names);
     const ZQFieldLimitStruct& l = limits.GetLimitStruct();
+    if (pData->GetEnumNames().GetCount()) {
+      pValue->SetEnumNames(pData->GetEnumNames());
+    } else if (l.dataType == ZQDATA_TYPE_ENUM) {
+      CZQNameList names;
+      limits.GetEnumNames(names);
+      if (names.GetCount())
+        pValue->SetEnumNames(names);
+    }
     if (l.dataType == ZQDATA_TYPE_REAL)
       pValue->SetPrecision(l.u.realLimits.precision);
     else if (l.dataType == ZQDATA_TYPE_DECIMAL)
@@ -295,7 +302,9 @@ CCSValue* CreateValueForField(const CCSFieldInstance* pField, CCSSchema* pForm)
 
 void ApplyDateTimeStyle(CCSValue* pValue, const CCSFieldInstance& field)
 {
-  CCSTimeValue* pTime = dynamic_cast<CCSTimeValue*>(pValue);
+  // Only the time kind holds a display format; the kind test spares the
+  // other values a cast.
+  CCSTimeValue* pTime = pValue && pValue->GetKind() == 8 ? dynamic_cast<CCSTimeValue*>(pValue) : nullptr;
   uint32_t style = 0;
   if (pTime && field.GetField() &&
       field.GetField()->GetDisplayPropInt(field.GetVui(), ZQProp::kDateTimeStyle, style) == 0)

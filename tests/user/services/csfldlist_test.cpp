@@ -312,4 +312,68 @@ TEST(FieldListOrder, ParentsInACycleEndThePasses)
   EXPECT_EQ(ids, (std::vector<ZQInternalId>{1, 20, 21, 22}));
 }
 
+// A form's instances come in one block; single ones join them. Deleting,
+// sorting and moving whole lists keep every instance and its value, and
+// each is freed once (a block's instance by its block).
+TEST(FieldListBlocks, BlockInstancesMixWithSingleOnes)
+{
+  std::vector<std::unique_ptr<CZQBaseField>> defs;
+  auto define = [&defs](ZQInternalId id, int type) {
+    defs.emplace_back(CreateFieldByDataType(type));
+    defs.back()->SetFieldId(id);
+    return defs.back().get();
+  };
+  auto fill = [&define](CCSFieldInstanceList& list, ZQInternalId first) {
+    CCSFieldInstance* pBlock = list.AppendBlock(3);
+    EXPECT_NE(pBlock, nullptr);
+    for (int i = 0; pBlock && i < 3; ++i) {
+      pBlock[i].Attach(nullptr, define(first + ZQInternalId(i), i == 1 ? kFieldTypePage : kFieldTypeChar));
+      pBlock[i].SetValueFromText(std::to_string(first + i).c_str(), 0);
+    }
+  };
+  auto text = [](CCSFieldInstanceList& list, ZQInternalId id) {
+    CGNString value("unset");
+    if (CCSFieldInstance* p = list.FindField(id))
+      p->GetValueText(value);
+    return std::string(static_cast<const char*>(value));
+  };
+
+  CCSFieldInstanceList list;
+  EXPECT_EQ(list.AppendBlock(0), nullptr);
+  EXPECT_EQ(list.GetCount(), 0);
+  fill(list, 10);
+  auto single = std::make_unique<CCSFieldInstance>();
+  single->Attach(nullptr, define(5, kFieldTypeChar));
+  single->SetValueFromText("five", 0);
+  ASSERT_TRUE(list.AddItem(single.release()));
+  ASSERT_TRUE(list.InsertCopy(0, *list.FindField(10)));
+  fill(list, 20);
+  EXPECT_EQ(Ids(list), (std::vector<ZQInternalId>{10, 10, 11, 12, 5, 20, 21, 22}));
+
+  list.DeleteAt(2);  // a block's instance
+  list.DeleteAt(0);  // a single copy
+  ASSERT_TRUE(list.SortForSymbols());
+  EXPECT_EQ(Ids(list), (std::vector<ZQInternalId>{21, 10, 12, 5, 20, 22}));
+
+  CCSFieldInstanceList other;
+  fill(other, 30);
+  other = std::move(list);  // other's own block goes first
+  EXPECT_EQ(Ids(other), (std::vector<ZQInternalId>{21, 10, 12, 5, 20, 22}));
+  static const struct {
+    ZQInternalId id;
+    const char* value;
+  } kValues[] = {{10, "10"}, {12, "12"}, {5, "five"}, {20, "20"}, {22, "22"}, {11, "unset"}, {30, "unset"}};
+  for (const auto& c : kValues) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(text(other, c.id), c.value);
+  }
+
+  CCSFieldInstanceList moved(std::move(other));
+  EXPECT_EQ(moved.GetCount(), 6);
+  moved.Free();
+  EXPECT_EQ(moved.GetCount(), 0);
+  fill(moved, 40);  // a freed list takes new blocks
+  EXPECT_EQ(text(moved, 42), "42");
+}
+
 }  // namespace csfldlisttest
