@@ -373,7 +373,7 @@ zq_add_fuzzer(cache_file zq_fuzz_cachefile)
 # processes.
 set(zq_fuzz_cs_services csreaders csdefload csdefn csalengine csmenufactry csadapter csworkspace cspref
   csslot cscachefile cscachecheck csuserview csvalidate csschema csfactry cssearch cswssearch cssrhfile
-  csfldinst csfldval csfldinfo csalhelp cscharmenu csenumnames csviewcmds csvalue csvalenum csvalfmt csvalhist
+  csfldinst csfldstore csfldval csfldinfo csalhelp cscharmenu csenumnames csviewcmds csvalue csvalenum csvalfmt csvalhist
   csdefaultstext cskeptrecords csviewrecords cswflog csmacact csrepdef csrepcol csrepstat csrepsep)
 set(zq_fuzz_cs_sfc schma schmaform schmaread schmaload fielddisp att curr table vuilist vuilistfind vuilistsrv
   menu menuread actlink actlinkread actlinklist action rule actblock actn actnkeys actnapi assign assignsrc
