@@ -255,18 +255,18 @@ TEST(FieldValues, ExportAndLineEnds)
   EXPECT_EQ(copy.GetItem(0)->GetValues().GetItem(1)->GetValue().GetInteger(), 3);
 }
 
-// Pairs from a spec: one letter per pair, its field id from its place; 'i'
+// Pairs from a pattern: one letter per pair, its field id from its place; 'i'
 // an integer, 't' a text, 'n' an explicit null, 'e' a text with a pending
-// error; the letter's text is the spec and the place.
-CZQFieldValueList Pairs(const std::string& spec)
+// error; the letter's text is the pattern and the place.
+CZQFieldValueList Pairs(const std::string& pattern)
 {
   CZQFieldValueList list;
-  for (size_t i = 0; i < spec.size(); ++i) {
+  for (size_t i = 0; i < pattern.size(); ++i) {
     CZQFieldValueStruct pair;
     pair.SetFieldId(ZQInternalId(100 + i));
     CZQValueStruct& v = pair.GetValue();
-    const std::string text = spec + std::to_string(i);
-    switch (spec[i]) {
+    const std::string text = pattern + std::to_string(i);
+    switch (pattern[i]) {
     case 'i':
       v.SetInteger(int32_t(i));
       break;
