@@ -128,9 +128,16 @@ void CLoginStatusThread::OnDone(WPARAM leaveParent, LPARAM) {
   // desktop), and the keys a user types next go nowhere. A message sent to
   // the parent is answered from the command's wait, which reads that input
   // on the way, while this window still holds the foreground.
+  //
+  // The parent is still disabled (the command enables it once the whole
+  // login is over). Gone while it holds the foreground, this window would
+  // hand it to the next enabled window in Z order: another program's, which
+  // a person then sees active, in front of this program. The parent takes
+  // it first.
   if (m_hParent && IsWindow(m_hParent)) {
     DWORD_PTR answer = 0;
     SendMessageTimeoutA(m_hParent, WM_NULL, 0, 0, SMTO_NORMAL | SMTO_ABORTIFHUNG, kParentAnswerWait, &answer);
+    if (m_pDialog->m_hWnd && ::GetForegroundWindow() == m_pDialog->m_hWnd) ::SetForegroundWindow(m_hParent);
   }
   if (leaveParent) m_hParent = nullptr;
   PostQuitMessage(0);

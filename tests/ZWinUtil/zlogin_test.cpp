@@ -167,33 +167,96 @@ TEST_F(LoginTest, AfterACleanLoginTheStatusWindowLeavesTheParentToTheHost) {
   parent.Attach(nullptr);
 }
 
+// A window of another program, under the host's: on a thread of its own,
+// it counts the times it is activated.
+class OtherProgramWindow {
+ public:
+  OtherProgramWindow() {
+    HANDLE ready = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    thread_ = std::thread([this, ready] {
+      window_ = CreateWindowA("STATIC", "other program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr,
+                              nullptr, nullptr, nullptr);
+      SetWindowLongPtrA(window_, GWLP_USERDATA, LONG_PTR(this));
+      base_ = WNDPROC(SetWindowLongPtrA(window_, GWLP_WNDPROC, LONG_PTR(&Proc)));
+      SetEvent(ready);
+      MSG msg;
+      while (GetMessageA(&msg, nullptr, 0, 0) > 0) DispatchMessageA(&msg);
+      DestroyWindow(window_);
+    });
+    WaitForSingleObject(ready, 5000);
+    CloseHandle(ready);
+  }
+  ~OtherProgramWindow() {
+    PostThreadMessageA(GetWindowThreadProcessId(window_, nullptr), WM_QUIT, 0, 0);
+    thread_.join();
+  }
+  int Activations() const { return activations_; }
+
+ private:
+  static LRESULT CALLBACK Proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+    auto* self = reinterpret_cast<OtherProgramWindow*>(GetWindowLongPtrA(w, GWLP_USERDATA));
+    if (msg == WM_ACTIVATE && LOWORD(wp) != WA_INACTIVE) ++self->activations_;
+    return CallWindowProcA(self->base_, w, msg, wp, lp);
+  }
+  std::thread thread_;
+  HWND window_ = nullptr;
+  WNDPROC base_ = nullptr;
+  std::atomic<int> activations_{0};
+};
+
+// The host's window, which takes its time to be raised (a busy machine):
+// each move in Z order waits that long first.
+struct SlowToRaise {
+  static inline DWORD delay = 0;
+  static inline WNDPROC base = nullptr;
+  static LRESULT CALLBACK Proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_WINDOWPOSCHANGING && !(reinterpret_cast<WINDOWPOS*>(lp)->flags & SWP_NOZORDER)) Sleep(delay);
+    return CallWindowProcA(base, w, msg, wp, lp);
+  }
+};
+
 // A quick clean login: the status window takes the foreground from the
 // parent and is gone a few milliseconds later, while the host's thread is
 // busy with the login. Once that thread reads its input again, the parent
-// must still be in front, taking keys.
+// must still be in front, taking keys. The parent is disabled until the
+// login is over: the status window's end must not hand the foreground to
+// the window of another program under it, whose program a person would
+// then see active over this one, however late the host raises its window.
 TEST_F(LoginTest, AfterAQuickCleanLoginTheParentKeepsTheForeground) {
   TestServer a;
   StartServer(a, "");
   WriteServerFile(Line("localhost", a.port()));
-  CWnd parent;
-  parent.Attach(CreateWindowA("STATIC", "host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr,
-                              nullptr, nullptr));
-  SetForegroundWindow(parent.m_hWnd);
-  EXPECT_EQ(1, Run({LoginAs("pw"), PressOK()}, 0, 1, 0, "", &parent));
-  // The host's own loop, until the status window has gone and a while after.
-  const DWORD start = GetTickCount();
-  DWORD gone = 0;
-  while (GetTickCount() - start < 5000 && (!gone || GetTickCount() - gone < 300)) {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-    if (!gone && !FindWindowA(nullptr, "Login Status")) gone = GetTickCount();
-    Sleep(10);
+  static const struct {
+    const char* host;
+    DWORD raiseDelay;
+  } kCases[] = {{"raising its window at once", 0}, {"slow to raise its window", 300}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.host);
+    OtherProgramWindow other;
+    CWnd parent;
+    parent.Attach(CreateWindowA("STATIC", "host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr,
+                                nullptr, nullptr));
+    SlowToRaise::delay = c.raiseDelay;
+    SlowToRaise::base = WNDPROC(SetWindowLongPtrA(parent.m_hWnd, GWLP_WNDPROC, LONG_PTR(&SlowToRaise::Proc)));
+    SetForegroundWindow(parent.m_hWnd);
+    EXPECT_EQ(1, Run({LoginAs("pw"), PressOK()}, 0, 1, 0, "", &parent));
+    // The host's own loop, until the status window has gone and a while after.
+    const DWORD start = GetTickCount();
+    DWORD gone = 0;
+    while (GetTickCount() - start < 5000 && (!gone || GetTickCount() - gone < 300)) {
+      MSG msg;
+      while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+      if (!gone && !FindWindowA(nullptr, "Login Status")) gone = GetTickCount();
+      Sleep(10);
+    }
+    EXPECT_NE(0u, gone) << "the status window stayed";
+    EXPECT_EQ(parent.m_hWnd, GetForegroundWindow());
+    EXPECT_EQ(parent.m_hWnd, GetActiveWindow());
+    EXPECT_EQ(0, other.Activations()) << "the other program's window was activated";
+    SetWindowLongPtrA(parent.m_hWnd, GWLP_WNDPROC, LONG_PTR(SlowToRaise::base));
+    DestroyWindow(parent.m_hWnd);
+    parent.Attach(nullptr);
   }
-  EXPECT_NE(0u, gone) << "the status window stayed";
-  EXPECT_EQ(parent.m_hWnd, GetForegroundWindow());
-  EXPECT_EQ(parent.m_hWnd, GetActiveWindow());
-  DestroyWindow(parent.m_hWnd);
-  parent.Attach(nullptr);
 }
 
 // An automatic login's status window started ahead of BeginCommand shows

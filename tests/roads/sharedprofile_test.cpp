@@ -59,6 +59,12 @@ TEST(SharedProfileRoad, TwoProgramsOnOneProfileKeepEachOthersChanges)
   road::Road second(first);
   HWND secondMain = road::StartLoggedIn(second, profile);
   ASSERT_NE(secondMain, nullptr);
+  // The second, started last and active, lies in front of the first: a
+  // click on its title reaches it.
+  POINT title = TitlePoint(secondMain, 200);
+  ClientToScreen(secondMain, &title);
+  EXPECT_EQ(GetAncestor(WindowFromPoint(title), GA_ROOT), secondMain)
+      << "the active second window lies behind the first";
   // The user moves the second window down and right by its title bar, so
   // that each program's window can be clicked to bring it to the front.
   road::Drag(second, secondMain, TitlePoint(secondMain, 200), POINT{TitlePoint(secondMain, 200).x + 320,
