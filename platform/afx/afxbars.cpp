@@ -231,7 +231,10 @@ void CToolBar::SetOrientation(BOOL horz) {
     info.cbSize = sizeof info;
     info.dwMask = TBIF_STATE | TBIF_BYINDEX;
     SendMessage(TB_GETBUTTONINFOA, WPARAM(i), LPARAM(&info));
-    info.fsState = BYTE(horz ? info.fsState & ~TBSTATE_WRAP : info.fsState | TBSTATE_WRAP);
+    const BYTE state = BYTE(horz ? info.fsState & ~TBSTATE_WRAP : info.fsState | TBSTATE_WRAP);
+    // The control lays itself out again at every set, changed or not.
+    if (state == info.fsState) continue;
+    info.fsState = state;
     SendMessage(TB_SETBUTTONINFOA, WPARAM(i), LPARAM(&info));
   }
   SendMessage(TB_AUTOSIZE);
