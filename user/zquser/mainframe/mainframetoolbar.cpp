@@ -124,7 +124,7 @@ BOOL CMacroToolBar::MakeMacroList()
 {
   if (m_macros.m_hWnd)
     return TRUE;
-  RECT rc;
+  RECT rc{};
   GetItemRect(CommandToIndex(ID_USER_MACRO_LIST), &rc);
   rc.bottom = rc.top + kMacroListDropHeight;
   if (!m_macros.Create("COMBOBOX", nullptr, WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_AUTOHSCROLL,
