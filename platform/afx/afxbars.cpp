@@ -1,6 +1,8 @@
 // Toolbar and status bar over the common controls, with their update-UI.
 #include "afxbars.h"
 
+#include <vector>
+
 #include "afxframe.h"
 #include "afxids.h"
 #include "afxmod.h"
@@ -178,8 +180,11 @@ BOOL CToolBar::LoadToolBar(UINT id) {
     m_imageBase[id] = image;
   }
   while (GetCount() > 0) SendMessage(TB_DELETEBUTTON, 0);
+  // One message for all buttons: the control lays itself out once, not
+  // once a button.
+  std::vector<TBBUTTON> buttons(tb->count);
   for (WORD i = 0; i < tb->count; ++i) {
-    TBBUTTON b{};
+    TBBUTTON& b = buttons[i];
     b.idCommand = tb->items[i];
     if (b.idCommand) {
       b.iBitmap = image++;
@@ -188,8 +193,8 @@ BOOL CToolBar::LoadToolBar(UINT id) {
     } else {
       b.fsStyle = BTNS_SEP;
     }
-    SendMessage(TB_ADDBUTTONSA, 1, LPARAM(&b));
   }
+  if (!buttons.empty()) SendMessage(TB_ADDBUTTONSA, WPARAM(buttons.size()), LPARAM(buttons.data()));
   SendMessage(TB_AUTOSIZE);
   return TRUE;
 }
@@ -226,7 +231,10 @@ void CToolBar::SetOrientation(BOOL horz) {
     info.cbSize = sizeof info;
     info.dwMask = TBIF_STATE | TBIF_BYINDEX;
     SendMessage(TB_GETBUTTONINFOA, WPARAM(i), LPARAM(&info));
-    info.fsState = BYTE(horz ? info.fsState & ~TBSTATE_WRAP : info.fsState | TBSTATE_WRAP);
+    const BYTE state = BYTE(horz ? info.fsState & ~TBSTATE_WRAP : info.fsState | TBSTATE_WRAP);
+    // The control lays itself out again at every set, changed or not.
+    if (state == info.fsState) continue;
+    info.fsState = state;
     SendMessage(TB_SETBUTTONINFOA, WPARAM(i), LPARAM(&info));
   }
   SendMessage(TB_AUTOSIZE);

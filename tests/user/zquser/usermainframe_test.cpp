@@ -132,6 +132,38 @@ TEST_F(UserMainFrameTest, MacroBarStartsHiddenThenSitsRightOfTheToolbarWithItsLi
   EXPECT_GT(colours, 4);
 }
 
+// The list of macros shows whenever its bar does: a bar made visible has
+// it at once, a hidden one as it first shows.
+TEST_F(UserMainFrameTest, MacroListShowsWithItsBarMadeShownOrHidden)
+{
+  static const struct {
+    const char* name;
+    DWORD visible;
+  } kCases[] = {{"made shown", WS_VISIBLE}, {"made hidden", 0}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    CMacroToolBar bar;
+    ASSERT_TRUE(bar.Create(frame_, WS_CHILD | c.visible | CBRS_BOTTOM, 0xE806));
+    ASSERT_TRUE(bar.LoadToolBar(IDR_TOOLBAR_MACRO));
+    ASSERT_TRUE(bar.CreateMacroList());
+    bar.ShowWindow(SW_SHOWNA);
+    HWND list = GetDlgItem(bar.m_hWnd, IDC_USER_MACRO_COMBO);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(IsWindowVisible(list));
+    RECT gap;
+    bar.GetItemRect(bar.CommandToIndex(ID_USER_MACRO_LIST), &gap);
+    RECT inBar = RectIn(list, bar.m_hWnd);
+    EXPECT_EQ(inBar.left, gap.left);
+    EXPECT_EQ(inBar.right, gap.right);
+    EXPECT_EQ(HFONT(SendMessageA(list, WM_GETFONT, 0, 0)), HFONT(GetStockObject(DEFAULT_GUI_FONT)));
+    // Shown again, the bar keeps its one list.
+    bar.ShowWindow(SW_HIDE);
+    bar.ShowWindow(SW_SHOWNA);
+    EXPECT_EQ(GetDlgItem(bar.m_hWnd, IDC_USER_MACRO_COMBO), list);
+    EXPECT_EQ(GetWindow(GetWindow(bar.m_hWnd, GW_CHILD), GW_HWNDNEXT), nullptr);
+  }
+}
+
 TEST_F(UserMainFrameTest, SpecialMenuItemsShowTheirStatusTexts)
 {
   static const struct {

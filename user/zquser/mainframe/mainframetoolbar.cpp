@@ -113,15 +113,31 @@ BOOL CMacroToolBar::CreateMacroList()
   if (index < 0)
     return FALSE;
   SetButtonInfo(index, ID_USER_MACRO_LIST, BTNS_SEP, kMacroListGap);
-  RECT rc;
-  GetItemRect(index, &rc);
+  CString title;
+  title.LoadString(IDS_MACRO_BAR_TITLE);
+  SetWindowText(title);
+  m_bListWanted = true;
+  return IsVisible() ? MakeMacroList() : TRUE;
+}
+
+BOOL CMacroToolBar::MakeMacroList()
+{
+  if (m_macros.m_hWnd)
+    return TRUE;
+  RECT rc{};
+  GetItemRect(CommandToIndex(ID_USER_MACRO_LIST), &rc);
   rc.bottom = rc.top + kMacroListDropHeight;
   if (!m_macros.Create("COMBOBOX", nullptr, WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_AUTOHSCROLL,
                        rc, this, IDC_USER_MACRO_COMBO))
     return FALSE;
   m_macros.SendMessage(WM_SETFONT, WPARAM(GetStockObject(DEFAULT_GUI_FONT)), TRUE);
-  CString title;
-  title.LoadString(IDS_MACRO_BAR_TITLE);
-  SetWindowText(title);
   return TRUE;
+}
+
+LRESULT CMacroToolBar::OnShowBar(WPARAM bShow, LPARAM)
+{
+  // Sent before the bar shows: the list shows with it.
+  if (bShow && m_bListWanted)
+    MakeMacroList();
+  return Default();
 }

@@ -26,11 +26,14 @@ protected:
 
 class CMacroToolBar : public CToolBar {
 public:
-  // The list of macros, in the place of button 7318.
+  // The list of macros, in the place of button 7318; no window until the
+  // bar has shown.
   CComboBox& GetMacroList() { return m_macros; }
   // Turns button 7319 into a thin separator and button 7318 into a gap of
-  // 155 pixels holding the drop-down list 9416 (100 pixels tall open); the
-  // bar is titled "Macro".
+  // 155 pixels for the drop-down list 9416 (100 pixels tall open); the
+  // bar is titled "Macro". The list itself is made as the bar shows, at
+  // once when it shows already: most starts never show the bar, and the
+  // list's window costs the start a few milliseconds.
   BOOL CreateMacroList();
 
 protected:
@@ -38,9 +41,14 @@ protected:
   // macro plays on the active form window (usermainframemacros.cpp).
   void OnMacroListDropDown();
   void OnMacroChosen();
+  // The list's window as the bar first shows: LRESULT (WPARAM bShow, LPARAM).
+  LRESULT OnShowBar(WPARAM bShow, LPARAM);
 
 private:
+  BOOL MakeMacroList();
+
   CComboBox m_macros;
+  bool m_bListWanted = false;
   DECLARE_MESSAGE_MAP()
 };
 

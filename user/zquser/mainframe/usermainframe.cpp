@@ -206,12 +206,13 @@ int CUserMainFrame::OnCreate(LPCREATESTRUCTA cs)
   if (CReportWindows* pReports = GetReportWindows())
     pReports->SetToolbarSwitch(&CUserMainFrame::ShowReportToolbar);
 
-  if (!m_wndMacroBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM | CBRS_TOOLTIPS | CBRS_FLYBY, kMacroBarId) ||
+  // Hidden until the start-up or the View command shows it, at the user's
+  // wish: made hidden, the start lays it out and paints it not at all.
+  if (!m_wndMacroBar.Create(this, WS_CHILD | CBRS_BOTTOM | CBRS_TOOLTIPS | CBRS_FLYBY, kMacroBarId) ||
       !m_wndMacroBar.LoadToolBar(IDR_TOOLBAR_MACRO) || !m_wndMacroBar.CreateMacroList())
     return -1;
   m_wndMacroBar.EnableDocking(CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM);
-  // Right of the toolbar, on its row.
-  RecalcLayout();
+  // Right of the toolbar, on its row (the toolbar's docking placed it).
   RECT rc;
   m_wndToolBar.GetWindowRect(&rc);
   OffsetRect(&rc, 1, 0);
@@ -227,8 +228,6 @@ int CUserMainFrame::OnCreate(LPCREATESTRUCTA cs)
       DockControlBar(&m_wndMacroBar, side.dockBar, &rc);
       break;
     }
-  // Shown by the start-up and the View command when the user asks for it.
-  ShowControlBar(&m_wndMacroBar, FALSE);
   SetTimer(kHotButtonTimer, kHotButtonPeriod);
   SetMessageText(AFX_IDS_IDLEMESSAGE);
   return 0;

@@ -34,6 +34,7 @@ CAppAdapter* MacroSession()
 BEGIN_MESSAGE_MAP(CMacroToolBar, CToolBar)
   ON_CONTROL(CBN_DROPDOWN, IDC_USER_MACRO_COMBO, &CMacroToolBar::OnMacroListDropDown)
   ON_CONTROL(CBN_SELCHANGE, IDC_USER_MACRO_COMBO, &CMacroToolBar::OnMacroChosen)
+  ON_MESSAGE(WM_SHOWWINDOW, &CMacroToolBar::OnShowBar)  // LRESULT (WPARAM, LPARAM)
 END_MESSAGE_MAP()
 
 void CUserMainFrame::OnSaveMacro()
