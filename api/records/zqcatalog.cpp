@@ -12,6 +12,7 @@
 #include <mutex>
 
 #include "zqlanguage.h"
+#include "zqplugin.h"
 #include "zqstatus.h"
 
 namespace {
@@ -22,9 +23,11 @@ constexpr size_t kCatalogLanguageChars = 14;
 std::mutex catalogLock;
 std::atomic<HMODULE> catalogLibrary{nullptr};
 
-HMODULE LoadCatalog(const std::string &file) {
-  return LoadLibraryExA(file.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-}
+// A catalog lies beside the API's library (or the program): looked for
+// along the whole search path, each language missing there cost the
+// program's start several milliseconds, and a library planted in the
+// current folder would have given the user its texts.
+HMODULE LoadCatalog(const std::string &file) { return LoadPlugInLibrary(file.c_str(), LOAD_LIBRARY_AS_DATAFILE); }
 
 }  // namespace
 

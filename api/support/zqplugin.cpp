@@ -25,14 +25,14 @@ HMODULE ApiModule() {
 
 }  // namespace
 
-HMODULE LoadPlugInLibrary(const char *fileName) {
+HMODULE LoadPlugInLibrary(const char *fileName, DWORD flags) {
   if (!fileName || !*fileName) return nullptr;
   for (HMODULE owner : {ApiModule(), static_cast<HMODULE>(nullptr)}) {
     std::string folder = ModuleFolder(owner);
     if (folder.empty()) continue;
     // The library's own dependencies are looked for beside it first.
     std::string path = folder + fileName;
-    if (HMODULE module = LoadLibraryExA(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH))
+    if (HMODULE module = LoadLibraryExA(path.c_str(), nullptr, flags))
       return module;
   }
   return nullptr;
