@@ -88,6 +88,11 @@ BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCTA, CCreateContext*) {
                                     WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL, 0, 0, 0, 0,
                                     m_hWnd, reinterpret_cast<HMENU>(UINT_PTR(AFX_IDW_MDICLIENT)),
                                     AfxGetInstanceHandle(), &ccs);
+  // The client made with its scroll bars shows them until the system's
+  // first look at its children, posted for after the frame's first paint:
+  // that paint drew two bars the user saw flash. With no child yet there is
+  // nothing to scroll; a child beyond an edge brings its bar back.
+  if (m_hWndMDIClient) ::ShowScrollBar(m_hWndMDIClient, SB_BOTH, FALSE);
   return m_hWndMDIClient != nullptr;
 }
 
