@@ -426,7 +426,9 @@ void CLoginCommand::CloseStatusWindow(bool awaitEnd) {
   // host opens next.
   SignalAndWaitForStatusDlg(WM_STATUS_DONE, awaitEnd ? 0 : 1, 0);
   m_pStatusThread = nullptr;  // it deletes itself
-  if (!awaitEnd && m_pParent && m_pParent->m_hWnd) ::BringWindowToTop(m_pParent->m_hWnd);
+  // A window that never showed left the parent in front.
+  if (!awaitEnd && m_pParent && m_pParent->m_hWnd && ::GetForegroundWindow() != m_pParent->m_hWnd)
+    ::BringWindowToTop(m_pParent->m_hWnd);
   if (ended) {
     WaitPumping(ended, 5);
     CloseHandle(ended);

@@ -196,6 +196,58 @@ TEST_F(LoginTest, AfterAQuickCleanLoginTheParentKeepsTheForeground) {
   parent.Attach(nullptr);
 }
 
+// The status window shows only once a login has lasted a quarter of a
+// second. A quick automatic login never takes the foreground from the
+// parent (which would deactivate it and, at the end, need it raised); a
+// slow one shows the window, never sooner than that.
+TEST_F(LoginTest, TheStatusWindowShowsOnlyForALoginThatLasts) {
+  constexpr DWORD kShowDelay = 250;
+  TestServer a;
+  StartServer(a, "");
+  WriteServerFile(Line("localhost", a.port()));
+  static const struct {
+    const char* what;
+    DWORD slowness;
+    bool bShown;
+  } kCases[] = {{"quick", 0, false}, {"slow", 800, true}};
+  static int s_deactivations = 0;
+  static WNDPROC s_base = nullptr;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    host_.slowness = c.slowness;
+    CWnd parent;
+    parent.Attach(CreateWindowA("STATIC", "host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr,
+                                nullptr, nullptr));
+    s_base = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
+        parent.m_hWnd, GWLP_WNDPROC, LONG_PTR(+[](HWND w, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
+          if (m == WM_ACTIVATE && LOWORD(wp) == WA_INACTIVE) ++s_deactivations;
+          return CallWindowProcA(s_base, w, m, wp, lp);
+        })));
+    SetForegroundWindow(parent.m_hWnd);
+    zwutl::PumpWaitingMessages();
+    s_deactivations = 0;
+    DWORD shownAfter = 0;
+    const DWORD start = GetTickCount();
+    std::vector<Step> steps;
+    if (c.bShown) steps.push_back({"Login Status", [&](HWND) { shownAfter = GetTickCount() - start; }});
+    EXPECT_EQ(1, Run(steps, 1, 1, 0, "pw", &parent));
+    const DWORD took = GetTickCount() - start;
+    zwutl::PumpWaitingMessages();
+    if (c.bShown) {
+      EXPECT_GE(shownAfter, kShowDelay);
+      EXPECT_LT(0, s_deactivations);
+    } else if (took < kShowDelay - 50) {
+      // (A machine too busy to log in within the delay shows the window.)
+      EXPECT_EQ(0, s_deactivations) << took << " ms";
+      EXPECT_EQ(parent.m_hWnd, GetForegroundWindow());
+    }
+    EXPECT_EQ((std::vector<std::string>{"finish 1 1"}), host_.Lines("finish"));
+    host_.log.clear();
+    DestroyWindow(parent.m_hWnd);
+    parent.Attach(nullptr);
+  }
+}
+
 // An automatic login's status window started ahead of BeginCommand shows
 // while the host is still busy, its window disabled from then on, and is
 // the window the login then uses; a command that never begins takes it
