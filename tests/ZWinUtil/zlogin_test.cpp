@@ -355,6 +355,79 @@ TEST_F(LoginTest, AStatusWindowStartedAheadKeepsItsCancelAndGoesBeforeABox) {
   }
 }
 
+// An automatic login's first server logs in ahead of BeginCommand, while
+// the host still makes its window, and the command takes the attempt over:
+// a login answered ahead goes on with the next server; a refusal ahead
+// still forgets the credentials and asks again, a user without data still
+// gets the box, both only once the command begins; a command that never
+// begins ends the thread it started.
+TEST_F(LoginTest, AFirstServerStartedAheadIsTakenOverByTheCommand) {
+  TestServer a, b;
+  StartServer(a, "password joe right\n");
+  StartServer(b, "");
+  WriteServerFile(Line("localhost", a.port()) + Line("127.0.0.1", b.port()));
+  static const struct {
+    const char* what;
+    const char* user;
+    const char* password;
+    bool bBegun;
+    int result;
+    const char* box;
+    std::vector<std::string> threads, finish;
+  } kCases[] = {
+      {"answered ahead", "joe", "right", true, 1, nullptr, {"thread localhost", "thread 127.0.0.1"}, {"finish 1 1"}},
+      {"refused ahead", "joe", "wrong", true, 0, nullptr, {"thread localhost"}, {}},
+      {"no user data", "ann", "right", true, 0, "Could not initialize user data.", {}, {}},
+      {"never begun", "joe", "right", false, -1, nullptr, {"thread localhost"}, {}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    host_.log.clear();
+    app_.boxes.clear();
+    const size_t checks = a.OutputLines("32 user joe").size();
+    std::string passwordAsked = "<not asked>";
+    bool bWindowAhead = false;
+    int result = -1;
+    {
+      CString user = c.user, password = c.password;
+      CLoginCommand command(&host_, user, password, 1, 1, nullptr, 0);
+      command.StartFirstServer();
+      const bool bThread = !c.threads.empty();
+      for (const DWORD start = GetTickCount();
+           bThread && a.OutputLines("32 user joe").size() == checks && GetTickCount() - start < 5000; Sleep(10))
+        zwutl::PumpWaitingMessages();
+      EXPECT_EQ(checks + (bThread ? 1 : 0), a.OutputLines("32 user joe").size()) << "the first server ahead";
+      bWindowAhead = FindShown("Login Status") || FindShown("Login");
+      if (c.bBegun) {
+        std::vector<Step> steps;
+        if (!c.result)
+          steps.push_back({"Login", [&](HWND d) {
+                             passwordAsked = TextOf(GetDlgItem(d, IDC_ZWUTL_PASSWORD));
+                             Click(d, IDCANCEL);
+                           }});
+        g_steps = &steps;
+        g_next = 0;
+        UINT_PTR timer = SetTimer(nullptr, 0, 40, Tick);
+        result = command.BeginCommand();
+        KillTimer(nullptr, timer);
+        EXPECT_EQ(steps.size(), g_next) << "steps left undone";
+      }
+    }
+    EXPECT_FALSE(bWindowAhead);
+    EXPECT_EQ(c.result, result);
+    EXPECT_EQ(c.box ? std::vector<std::string>{c.box} : std::vector<std::string>{}, app_.boxes);
+    EXPECT_EQ(c.result || !c.bBegun ? "<not asked>" : "", passwordAsked);
+    EXPECT_EQ(c.threads, host_.Lines("thread"));
+    EXPECT_EQ(c.finish, host_.Lines("finish"));
+    // One user check each, the first one ahead.
+    EXPECT_EQ(checks + (c.threads.empty() ? 0 : 1), a.OutputLines("32 user joe").size());
+    for (const DWORD start = GetTickCount(); host_.Lines("deleted").size() < c.threads.size() &&
+                                             GetTickCount() - start < 5000;)
+      Sleep(10);
+    EXPECT_EQ(c.threads.size(), host_.Lines("deleted").size()) << "a login thread stayed";
+  }
+}
+
 TEST_F(LoginTest, AWrongPasswordAndAnUnreachableServerAreReportedTogether) {
   TestServer a;
   StartServer(a, "password joe right\n");
