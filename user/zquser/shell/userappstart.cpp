@@ -227,6 +227,16 @@ BOOL CUserApp::InitInstance()
     }
     return FailStartup(program, text);
   }
+  // A kept login reaches its first server while the main window is made.
+  KeptLogin kept;
+  std::unique_ptr<CLoginCommand> login;
+  if (!m_bAutomation) {
+    kept = keptLogin.get();
+    if (kept.Automatic()) {
+      login = std::make_unique<CLoginCommand>(m_pLoginOwner.get(), kept.user, kept.password, 1, 1, nullptr, 0);
+      login->StartFirstServer();
+    }
+  }
 
   CFrameWnd* pFrame = program.MakeMainFrame();
   if (!pFrame)
@@ -242,16 +252,19 @@ BOOL CUserApp::InitInstance()
   // it.
   if (!m_bAutomation) {
     pFrame->ShowWindow(m_nCmdShow);
-    KeptLogin kept = keptLogin.get();
     bool bServers = false;
     {
-      // A kept login's status window is made on its own thread while the
-      // main window paints.
-      CLoginCommand login(m_pLoginOwner.get(), kept.user, kept.password, 1, kept.Automatic(), m_pMainWnd, 0);
-      login.StartStatusWindow();
+      // A login still under way has its status window made on its own
+      // thread while the main window paints.
+      if (login)
+        login->SetParent(pFrame);
+      else
+        login = std::make_unique<CLoginCommand>(m_pLoginOwner.get(), kept.user, kept.password, 1, 0, pFrame, 0);
+      login->StartStatusWindow();
       pFrame->UpdateWindow();
       CServersDuringLogin servers;
-      RunLogin(login);
+      RunLogin(*login);
+      login.reset();
       bServers = servers.Started();
     }
     if (!bServers)
