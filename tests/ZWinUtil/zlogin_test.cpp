@@ -359,7 +359,8 @@ TEST_F(LoginTest, AStatusWindowStartedAheadKeepsItsCancelAndGoesBeforeABox) {
 // the host still makes its window, and the command takes the attempt over:
 // a login answered ahead goes on with the next server; a refusal ahead
 // still forgets the credentials and asks again, a user without data still
-// gets the box, both only once the command begins; a command that never
+// gets the box, both only once the command begins; a login still under way
+// shows the status window, whose Cancel stops it; a command that never
 // begins ends the thread it started.
 TEST_F(LoginTest, AFirstServerStartedAheadIsTakenOverByTheCommand) {
   TestServer a, b;
@@ -370,22 +371,27 @@ TEST_F(LoginTest, AFirstServerStartedAheadIsTakenOverByTheCommand) {
     const char* what;
     const char* user;
     const char* password;
+    DWORD slowness;
     bool bBegun;
     int result;
     const char* box;
+    bool bAsked;      // the Login dialog came after the attempt
+    bool bCancelled;  // the first thread was cancelled
     std::vector<std::string> threads, finish;
   } kCases[] = {
-      {"answered ahead", "joe", "right", true, 1, nullptr, {"thread localhost", "thread 127.0.0.1"}, {"finish 1 1"}},
-      {"refused ahead", "joe", "wrong", true, 0, nullptr, {"thread localhost"}, {}},
-      {"no user data", "ann", "right", true, 0, "Could not initialize user data.", {}, {}},
-      {"never begun", "joe", "right", false, -1, nullptr, {"thread localhost"}, {}},
+      {"answered ahead", "joe", "right", 0, true, 1, nullptr, false, false, {"thread localhost", "thread 127.0.0.1"},
+       {"finish 1 1"}},
+      {"refused ahead", "joe", "wrong", 0, true, 0, nullptr, true, true, {"thread localhost"}, {}},
+      {"no user data", "ann", "right", 0, true, 0, "Could not initialize user data.", true, false, {}, {}},
+      {"cancelled in the window", "joe", "right", 1500, true, 0, nullptr, true, true, {"thread localhost"}, {}},
+      {"never begun", "joe", "right", 0, false, -1, nullptr, false, true, {"thread localhost"}, {}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
     host_.log.clear();
+    host_.slowness = c.slowness;
     app_.boxes.clear();
     const size_t checks = a.OutputLines("32 user joe").size();
-    std::string passwordAsked = "<not asked>";
     bool bWindowAhead = false;
     int result = -1;
     {
@@ -400,11 +406,8 @@ TEST_F(LoginTest, AFirstServerStartedAheadIsTakenOverByTheCommand) {
       bWindowAhead = FindShown("Login Status") || FindShown("Login");
       if (c.bBegun) {
         std::vector<Step> steps;
-        if (!c.result)
-          steps.push_back({"Login", [&](HWND d) {
-                             passwordAsked = TextOf(GetDlgItem(d, IDC_ZWUTL_PASSWORD));
-                             Click(d, IDCANCEL);
-                           }});
+        if (c.slowness) steps.push_back({"Login Status", [](HWND w) { Click(w, IDCANCEL); }});
+        if (c.bAsked) steps.push_back(CancelLogin());
         g_steps = &steps;
         g_next = 0;
         UINT_PTR timer = SetTimer(nullptr, 0, 40, Tick);
@@ -416,7 +419,7 @@ TEST_F(LoginTest, AFirstServerStartedAheadIsTakenOverByTheCommand) {
     EXPECT_FALSE(bWindowAhead);
     EXPECT_EQ(c.result, result);
     EXPECT_EQ(c.box ? std::vector<std::string>{c.box} : std::vector<std::string>{}, app_.boxes);
-    EXPECT_EQ(c.result || !c.bBegun ? "<not asked>" : "", passwordAsked);
+    EXPECT_EQ(c.bCancelled, !host_.Lines("cancel").empty());
     EXPECT_EQ(c.threads, host_.Lines("thread"));
     EXPECT_EQ(c.finish, host_.Lines("finish"));
     // One user check each, the first one ahead.
