@@ -77,7 +77,11 @@ CLoginCommand::CLoginCommand(CLoginOwner* owner, CString& user, CString& passwor
 CLoginCommand::~CLoginCommand() {
   // A window or a first thread started for a login that never began.
   CloseStatusWindow(true);
-  if (m_pFirstThread) {
+  // One that has ended its login is only told to end: a cancel would wait
+  // for work that is over.
+  if (m_pFirstThread && m_pFirstThread->IsComplete()) {
+    m_pFirstThread->PostExit(0);
+  } else if (m_pFirstThread) {
     m_pFirstThread->SignalCancelThread();
     m_pFirstThread->Abandon();
     m_pFirstThread->CancelThread();

@@ -361,7 +361,7 @@ TEST_F(LoginTest, AStatusWindowStartedAheadKeepsItsCancelAndGoesBeforeABox) {
 // still forgets the credentials and asks again, a user without data still
 // gets the box, both only once the command begins; a login still under way
 // shows the status window, whose Cancel stops it; a command that never
-// begins ends the thread it started.
+// begins cancels the thread it started.
 TEST_F(LoginTest, AFirstServerStartedAheadIsTakenOverByTheCommand) {
   TestServer a, b;
   StartServer(a, "password joe right\n");
@@ -384,7 +384,7 @@ TEST_F(LoginTest, AFirstServerStartedAheadIsTakenOverByTheCommand) {
       {"refused ahead", "joe", "wrong", 0, true, 0, nullptr, true, true, {"thread localhost"}, {}},
       {"no user data", "ann", "right", 0, true, 0, "Could not initialize user data.", true, false, {}, {}},
       {"cancelled in the window", "joe", "right", 1500, true, 0, nullptr, true, true, {"thread localhost"}, {}},
-      {"never begun", "joe", "right", 0, false, -1, nullptr, false, true, {"thread localhost"}, {}},
+      {"never begun", "joe", "right", 1500, false, -1, nullptr, false, true, {"thread localhost"}, {}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
