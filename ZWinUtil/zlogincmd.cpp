@@ -75,8 +75,18 @@ CLoginCommand::CLoginCommand(CLoginOwner* owner, CString& user, CString& passwor
 }
 
 CLoginCommand::~CLoginCommand() {
-  // A window started for a login that never began.
+  // A window or a first thread started for a login that never began.
   CloseStatusWindow(true);
+  // One that has ended its login is only told to end: a cancel would wait
+  // for work that is over.
+  if (m_pFirstThread && m_pFirstThread->IsComplete()) {
+    m_pFirstThread->PostExit(0);
+  } else if (m_pFirstThread) {
+    m_pFirstThread->SignalCancelThread();
+    m_pFirstThread->Abandon();
+    m_pFirstThread->CancelThread();
+    m_pFirstThread->PostExit(1);
+  }
   FreeServers();
   for (HANDLE h : {m_hLoginComplete, m_hLoginSkip, m_hLoginCancelled, m_hLoginSignal, m_hLoginStatusUpdate,
                    m_hStatusGUIEvent, m_hLoginThreadSemaphore, m_hStatusStringSemaphore, m_hLoginCloseSemaphore})
@@ -112,29 +122,59 @@ int CLoginCommand::BeginCommand() {
   return result;
 }
 
-int CLoginCommand::DoLogin() {
-  if (m_pParent) m_pParent->EnableWindow(FALSE);
-  int result = 0;
+CLoginCommand::Prepared CLoginCommand::PrepareAttempt() {
   m_nCloseCounter = 0;
   m_errorDlg.Clear();
-  if (!InitializeUserData()) {
-    CloseStatusWindow(true);
-    AfxMessageBox(zwutl::LoginText(IDS_ZWUTL_NOUSERDATA), MB_OK);
-    return 0;
-  }
+  if (!InitializeUserData()) return Prepared::kNoUserData;
   m_pOwner->SetHomePathChecked(0);
   CString home(static_cast<const char*>(m_homePath));
-  if (!m_pOwner->InitLogin(m_user, m_password, home, m_bAutoLogin)) {
-    CloseStatusWindow(true);
-    return 0;
-  }
+  if (!m_pOwner->InitLogin(m_user, m_password, home, m_bAutoLogin)) return Prepared::kRefused;
   CGNString user(m_user);
   CGNString authentication(m_loginDlg.GetAuthentication());
   if (CZQSession* session = Session()) {
     if (m_bAutoLogin == 1) CAppEnv::GetLastAuthentication(user, authentication);
     session->SetAuthentication(authentication);
   }
-  if (!m_pStatusThread) StartStatusThread();
+  return Prepared::kReady;
+}
+
+void CLoginCommand::StartFirstServer() {
+  if (!m_bAutoLogin || m_prepared != Prepared::kNone) return;
+  // A Cancel of an earlier attempt is spent; the status window that comes
+  // later must not spend one this thread gives.
+  ResetEvent(m_hLoginCancelled);
+  m_prepared = PrepareAttempt();
+  if (m_prepared != Prepared::kReady) return;
+  BeginServers();
+  if (m_servers.GetCount() > 0) {
+    CGNString server(m_servers.GetItem(0)->GetName());
+    m_serverNames.AddTail(CString(static_cast<const char*>(server)));
+    m_pFirstThread = StartServerThread(0, server);
+  }
+  m_bFirstStarted = 1;
+}
+
+void CLoginCommand::SetParent(CWnd* parent) { m_pParent = parent; }
+
+int CLoginCommand::DoLogin() {
+  if (m_pParent) m_pParent->EnableWindow(FALSE);
+  int result = 0;
+  // An attempt whose first steps ran ahead (StartFirstServer) is taken over.
+  const Prepared prepared = m_prepared != Prepared::kNone ? m_prepared : PrepareAttempt();
+  m_prepared = Prepared::kNone;
+  if (prepared == Prepared::kNoUserData) {
+    CloseStatusWindow(true);
+    AfxMessageBox(zwutl::LoginText(IDS_ZWUTL_NOUSERDATA), MB_OK);
+    return 0;
+  }
+  if (prepared == Prepared::kRefused) {
+    CloseStatusWindow(true);
+    return 0;
+  }
+  CGNString user(m_user);
+  // A first server that answered ahead needs no window; one comes with the
+  // next server.
+  if (!m_pStatusThread && !IsFirstServerDone()) StartStatusThread();
   result = SpawnLoginThreads();
   if (result) {
     m_pOwner->SetClientPreferences(m_pPrefSet, m_bUsingPrefServer);
@@ -165,16 +205,19 @@ int CLoginCommand::DoLogin() {
   return result;
 }
 
+bool CLoginCommand::IsFirstServerDone() { return m_pFirstThread && m_pFirstThread->IsComplete(); }
+
 void CLoginCommand::StartStatusWindow() {
-  if (!m_bAutoLogin || m_bNoStatusWindow || m_pStatusThread) return;
+  if (!m_bAutoLogin || m_bNoStatusWindow || m_pStatusThread || IsFirstServerDone()) return;
   if (m_pParent) m_pParent->EnableWindow(FALSE);
   StartStatusThread();
 }
 
 void CLoginCommand::StartStatusThread() {
   // A Cancel of an earlier attempt is spent; one given in this attempt's
-  // window counts, however early.
-  ResetEvent(m_hLoginCancelled);
+  // window counts, however early. A first thread already running may have
+  // given one.
+  if (!m_bFirstStarted) ResetEvent(m_hLoginCancelled);
   if (m_bNoStatusWindow) return;
   m_pStatusThread = new CLoginStatusThread(m_pOwner, m_pParent);
   m_pStatusThread->SetStatusText(&m_statusText);
@@ -264,27 +307,43 @@ void CLoginCommand::AddPrefServerFailure(const char* server) {
                         "", "");
 }
 
+void CLoginCommand::BeginServers() {
+  AllocateStatusLists(m_servers.GetCount());
+  m_serverNames.RemoveAll();
+}
+
+CLoginThread* CLoginCommand::StartServerThread(int j, CGNString& server) {
+  CLoginThread* thread = m_pOwner->CreateLoginThread(m_user, m_password, server, &m_statusLists[j], m_statusText);
+  if (!thread) return nullptr;
+  if (m_pPrefSet) thread->SetPreferenceSet(m_pPrefSet);
+  m_nThreadID = GenerateThreadID(j);
+  thread->SetID(m_nThreadID);
+  thread->SetCloseCounterAddress(&m_nCloseCounter);
+  if (CGNString* tcp = m_tcpPorts.GetItem(j)) thread->SetTCPPort(int(tcp->Number()));
+  if (CGNString* rpc = m_rpcNumbers.GetItem(j)) thread->SetRPC(int(rpc->Number()));
+  thread->SetAutoLogin(m_bAutoLogin);
+  if (j == 0) thread->SetIsPrefServer(m_bUsingPrefServer);
+  return StartLoginThread(thread) ? thread : nullptr;
+}
+
 int CLoginCommand::SpawnLoginThreads() {
   int n = m_servers.GetCount();
   int connected = 0, processed = 0, cancelled = 0;
-  AllocateStatusLists(n);
-  m_serverNames.RemoveAll();
+  // The first server's thread may be running already (StartFirstServer).
+  const bool bFirstStarted = m_bFirstStarted != 0;
+  m_bFirstStarted = 0;
+  if (!bFirstStarted) BeginServers();
   CLoginThread* thread = nullptr;
   for (int j = 0; j < n && !cancelled; ++j) {
     CGNString server(m_servers.GetItem(j)->GetName());
-    m_serverNames.AddTail(CString(static_cast<const char*>(server)));
-    thread = m_pOwner->CreateLoginThread(m_user, m_password, server, &m_statusLists[j], m_statusText);
     int accessViolation = 0;
-    if (thread) {
-      if (m_pPrefSet) thread->SetPreferenceSet(m_pPrefSet);
-      m_nThreadID = GenerateThreadID(j);
-      thread->SetID(m_nThreadID);
-      thread->SetCloseCounterAddress(&m_nCloseCounter);
-      if (CGNString* tcp = m_tcpPorts.GetItem(j)) thread->SetTCPPort(int(tcp->Number()));
-      if (CGNString* rpc = m_rpcNumbers.GetItem(j)) thread->SetRPC(int(rpc->Number()));
-      thread->SetAutoLogin(m_bAutoLogin);
-      if (j == 0) thread->SetIsPrefServer(m_bUsingPrefServer);
-      if (!StartLoginThread(thread)) thread = nullptr;
+    if (j == 0 && bFirstStarted) {
+      thread = m_pFirstThread;
+      m_pFirstThread = nullptr;
+    } else {
+      if (!m_pStatusThread && !m_bNoStatusWindow) StartStatusThread();
+      m_serverNames.AddTail(CString(static_cast<const char*>(server)));
+      thread = StartServerThread(j, server);
     }
     // Told once the thread runs, so that the server's login does not wait
     // for the window (the first time, for the window's start).
@@ -426,7 +485,9 @@ void CLoginCommand::CloseStatusWindow(bool awaitEnd) {
   // host opens next.
   SignalAndWaitForStatusDlg(WM_STATUS_DONE, awaitEnd ? 0 : 1, 0);
   m_pStatusThread = nullptr;  // it deletes itself
-  if (!awaitEnd && m_pParent && m_pParent->m_hWnd) ::BringWindowToTop(m_pParent->m_hWnd);
+  // A window that never showed left the parent in front.
+  if (!awaitEnd && m_pParent && m_pParent->m_hWnd && ::GetForegroundWindow() != m_pParent->m_hWnd)
+    ::BringWindowToTop(m_pParent->m_hWnd);
   if (ended) {
     WaitPumping(ended, 5);
     CloseHandle(ended);

@@ -37,17 +37,36 @@ class ZWUTL_API CLoginCommand {
   // Starts the status window of an automatic login ahead of BeginCommand
   // (the parent disabled from now on): its thread brings the window up
   // while the host finishes work of its own, and the first attempt uses
-  // it. Nothing without a status window or when the Login dialog comes
-  // first.
+  // it. Nothing without a status window, when the Login dialog comes
+  // first or when the first server answered ahead (StartFirstServer).
   void StartStatusWindow();
+  // Starts an automatic login's first steps ahead of BeginCommand, while
+  // the host still makes its window: the user's data, the owner's
+  // InitLogin and the first server's login thread. BeginCommand takes the
+  // attempt over (its boxes, the status window and the other servers come
+  // then). Nothing unless automatic login is asked for.
+  void StartFirstServer();
+  // The host's window, for a command made before the host had it.
+  void SetParent(CWnd* parent);
   IZQPreferenceSet* GetPrefSet() const { return m_pPrefSet; }
   static int GenerateThreadID(int index);
 
  private:
+  // How the first steps of an attempt ended.
+  enum class Prepared { kNone, kReady, kNoUserData, kRefused };
   int DoLogin();
+  // The user's data, the owner's InitLogin and the authentication.
+  Prepared PrepareAttempt();
   int InitializeUserData();
   int ProcessPrefData();
   int SpawnLoginThreads();
+  // The first server's thread ran ahead and has ended its login.
+  bool IsFirstServerDone();
+  // A status list per server, no server started yet.
+  void BeginServers();
+  // The login thread of server j, made, configured and told to log in;
+  // null when it could not be.
+  CLoginThread* StartServerThread(int j, CGNString& server);
   // The status window of an attempt (unless the command has none), its
   // start-up acknowledgement waited for at the first status message.
   void StartStatusThread();
@@ -107,4 +126,9 @@ class ZWUTL_API CLoginCommand {
   int m_nCloseCounter = 0;
   int m_bAbandoned = 0;
   int m_bHomePathValid = 1;
+  // The first steps ran ahead of BeginCommand: their end, and the first
+  // server's thread until the attempt takes it over.
+  Prepared m_prepared = Prepared::kNone;
+  int m_bFirstStarted = 0;
+  CLoginThread* m_pFirstThread = nullptr;
 };

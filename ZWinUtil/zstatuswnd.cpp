@@ -13,6 +13,11 @@
 namespace {
 
 constexpr UINT_PTR kClockTimer = 1;
+constexpr UINT_PTR kShowTimer = 2;
+// A login that ends sooner never shows the window: a window that comes and
+// goes within a blink is a flash, and taking the foreground from the host
+// and handing it back costs the host's thread more than such a login.
+constexpr UINT kShowDelay = 250;
 // How long the end waits for the parent's thread to answer (it answers
 // within one step of the command's wait, unless it hangs).
 constexpr UINT kParentAnswerWait = 2000;
@@ -42,8 +47,8 @@ BOOL CLoginStatusDlg::OnInitDialog() {
   if (m_animation.Open(zwutl::ResourceModule(), IDR_ZWUTL_LOGINANIMATION)) m_animation.Play(0, UINT(-1), UINT(-1));
   if (m_pOwner) m_pOwner->OnInitDialog(this);
   m_caption = GetWindowText();
-  ZSetForegroundWindow(m_hWnd);
   SetTimer(kClockTimer, 1000);
+  SetTimer(kShowTimer, kShowDelay);
   return TRUE;
 }
 
@@ -58,6 +63,12 @@ void CLoginStatusDlg::ShowStatusLine(const char* line) {
 }
 
 void CLoginStatusDlg::OnTimer(UINT_PTR id) {
+  if (id == kShowTimer) {
+    KillTimer(kShowTimer);
+    ShowWindow(SW_SHOW);
+    ZSetForegroundWindow(m_hWnd);
+    return;
+  }
   if (id != kClockTimer) return;
   CString title;
   title.Format(m_titleFormat, static_cast<const char*>(m_caption), m_nServerSeconds / 60, m_nServerSeconds % 60,
@@ -109,7 +120,6 @@ BOOL CLoginStatusThread::InitInstance() {
   if (m_pDialog->Create(IDD_ZWUTL_LOGINSTATUS, nullptr)) {
     m_pMainWnd = m_pDialog;
     m_pDialog->CenterWindow();
-    m_pDialog->ShowWindow(SW_SHOW);
   }
   m_countsFormat = res.LoadString(IDS_ZWUTL_STATUSCOUNTS);
   Acknowledge();
@@ -127,14 +137,15 @@ void CLoginStatusThread::OnDone(WPARAM leaveParent, LPARAM) {
   // showed), that old loss hands the foreground away (under Wine, to the
   // desktop), and the keys a user types next go nowhere. A message sent to
   // the parent is answered from the command's wait, which reads that input
-  // on the way, while this window still holds the foreground.
+  // on the way, while this window still holds the foreground. A window
+  // that never showed took nothing.
   //
   // The parent is still disabled (the command enables it once the whole
   // login is over). Gone while it holds the foreground, this window would
   // hand it to the next enabled window in Z order: another program's, which
   // a person then sees active, in front of this program. The parent takes
   // it first.
-  if (m_hParent && IsWindow(m_hParent)) {
+  if (m_hParent && IsWindow(m_hParent) && m_pDialog->m_hWnd && ::IsWindowVisible(m_pDialog->m_hWnd)) {
     DWORD_PTR answer = 0;
     SendMessageTimeoutA(m_hParent, WM_NULL, 0, 0, SMTO_NORMAL | SMTO_ABORTIFHUNG, kParentAnswerWait, &answer);
     if (m_pDialog->m_hWnd && ::GetForegroundWindow() == m_pDialog->m_hWnd) ::SetForegroundWindow(m_hParent);

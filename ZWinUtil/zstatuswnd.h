@@ -2,7 +2,9 @@
 // thread of its own (CLoginStatusThread) that shows the server being
 // logged in to, the last status line of its login thread, elapsed times
 // and the running counts, with Skip and Cancel. The login command drives
-// it with thread messages and waits for an acknowledgement of each.
+// it with thread messages and waits for an acknowledgement of each. The
+// window is made at once but shows only once the login has lasted a
+// quarter of a second, so that a quick login shows none.
 #pragma once
 
 #include "afxapp.h"

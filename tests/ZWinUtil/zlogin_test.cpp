@@ -259,6 +259,58 @@ TEST_F(LoginTest, AfterAQuickCleanLoginTheParentKeepsTheForeground) {
   }
 }
 
+// The status window shows only once a login has lasted a quarter of a
+// second. A quick automatic login never takes the foreground from the
+// parent (which would deactivate it and, at the end, need it raised); a
+// slow one shows the window, never sooner than that.
+TEST_F(LoginTest, TheStatusWindowShowsOnlyForALoginThatLasts) {
+  constexpr DWORD kShowDelay = 250;
+  TestServer a;
+  StartServer(a, "");
+  WriteServerFile(Line("localhost", a.port()));
+  static const struct {
+    const char* what;
+    DWORD slowness;
+    bool bShown;
+  } kCases[] = {{"quick", 0, false}, {"slow", 800, true}};
+  static int s_deactivations = 0;
+  static WNDPROC s_base = nullptr;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    host_.slowness = c.slowness;
+    CWnd parent;
+    parent.Attach(CreateWindowA("STATIC", "host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr,
+                                nullptr, nullptr));
+    s_base = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
+        parent.m_hWnd, GWLP_WNDPROC, LONG_PTR(+[](HWND w, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
+          if (m == WM_ACTIVATE && LOWORD(wp) == WA_INACTIVE) ++s_deactivations;
+          return CallWindowProcA(s_base, w, m, wp, lp);
+        })));
+    SetForegroundWindow(parent.m_hWnd);
+    zwutl::PumpWaitingMessages();
+    s_deactivations = 0;
+    DWORD shownAfter = 0;
+    const DWORD start = GetTickCount();
+    std::vector<Step> steps;
+    if (c.bShown) steps.push_back({"Login Status", [&](HWND) { shownAfter = GetTickCount() - start; }});
+    EXPECT_EQ(1, Run(steps, 1, 1, 0, "pw", &parent));
+    const DWORD took = GetTickCount() - start;
+    zwutl::PumpWaitingMessages();
+    if (c.bShown) {
+      EXPECT_GE(shownAfter, kShowDelay);
+      EXPECT_LT(0, s_deactivations);
+    } else if (took < kShowDelay - 50) {
+      // (A machine too busy to log in within the delay shows the window.)
+      EXPECT_EQ(0, s_deactivations) << took << " ms";
+      EXPECT_EQ(parent.m_hWnd, GetForegroundWindow());
+    }
+    EXPECT_EQ((std::vector<std::string>{"finish 1 1"}), host_.Lines("finish"));
+    host_.log.clear();
+    DestroyWindow(parent.m_hWnd);
+    parent.Attach(nullptr);
+  }
+}
+
 // An automatic login's status window started ahead of BeginCommand shows
 // while the host is still busy, its window disabled from then on, and is
 // the window the login then uses; a command that never begins takes it
@@ -363,6 +415,82 @@ TEST_F(LoginTest, AStatusWindowStartedAheadKeepsItsCancelAndGoesBeforeABox) {
     EXPECT_TRUE(host_.Lines("finish").empty());
     EXPECT_EQ(c.box ? std::vector<std::string>{c.box} : std::vector<std::string>{}, app_.boxes);
     EXPECT_EQ(std::vector<bool>(app_.boxes.size(), false), statusUnderBox);
+  }
+}
+
+// An automatic login's first server logs in ahead of BeginCommand, while
+// the host still makes its window, and the command takes the attempt over:
+// a login answered ahead goes on with the next server; a refusal ahead
+// still forgets the credentials and asks again, a user without data still
+// gets the box, both only once the command begins; a login still under way
+// shows the status window, whose Cancel stops it; a command that never
+// begins cancels the thread it started.
+TEST_F(LoginTest, AFirstServerStartedAheadIsTakenOverByTheCommand) {
+  TestServer a, b;
+  StartServer(a, "password joe right\n");
+  StartServer(b, "");
+  WriteServerFile(Line("localhost", a.port()) + Line("127.0.0.1", b.port()));
+  static const struct {
+    const char* what;
+    const char* user;
+    const char* password;
+    DWORD slowness;
+    bool bBegun;
+    int result;
+    const char* box;
+    bool bAsked;      // the Login dialog came after the attempt
+    bool bCancelled;  // the first thread was cancelled
+    std::vector<std::string> threads, finish;
+  } kCases[] = {
+      {"answered ahead", "joe", "right", 0, true, 1, nullptr, false, false, {"thread localhost", "thread 127.0.0.1"},
+       {"finish 1 1"}},
+      {"refused ahead", "joe", "wrong", 0, true, 0, nullptr, true, true, {"thread localhost"}, {}},
+      {"no user data", "ann", "right", 0, true, 0, "Could not initialize user data.", true, false, {}, {}},
+      {"cancelled in the window", "joe", "right", 1500, true, 0, nullptr, true, true, {"thread localhost"}, {}},
+      {"never begun", "joe", "right", 1500, false, -1, nullptr, false, true, {"thread localhost"}, {}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    host_.log.clear();
+    host_.slowness = c.slowness;
+    app_.boxes.clear();
+    const size_t checks = a.OutputLines("32 user joe").size();
+    bool bWindowAhead = false;
+    int result = -1;
+    {
+      CString user = c.user, password = c.password;
+      CLoginCommand command(&host_, user, password, 1, 1, nullptr, 0);
+      command.StartFirstServer();
+      const bool bThread = !c.threads.empty();
+      for (const DWORD start = GetTickCount();
+           bThread && a.OutputLines("32 user joe").size() == checks && GetTickCount() - start < 5000; Sleep(10))
+        zwutl::PumpWaitingMessages();
+      EXPECT_EQ(checks + (bThread ? 1 : 0), a.OutputLines("32 user joe").size()) << "the first server ahead";
+      bWindowAhead = FindShown("Login Status") || FindShown("Login");
+      if (c.bBegun) {
+        std::vector<Step> steps;
+        if (c.slowness) steps.push_back({"Login Status", [](HWND w) { Click(w, IDCANCEL); }});
+        if (c.bAsked) steps.push_back(CancelLogin());
+        g_steps = &steps;
+        g_next = 0;
+        UINT_PTR timer = SetTimer(nullptr, 0, 40, Tick);
+        result = command.BeginCommand();
+        KillTimer(nullptr, timer);
+        EXPECT_EQ(steps.size(), g_next) << "steps left undone";
+      }
+    }
+    EXPECT_FALSE(bWindowAhead);
+    EXPECT_EQ(c.result, result);
+    EXPECT_EQ(c.box ? std::vector<std::string>{c.box} : std::vector<std::string>{}, app_.boxes);
+    EXPECT_EQ(c.bCancelled, !host_.Lines("cancel").empty());
+    EXPECT_EQ(c.threads, host_.Lines("thread"));
+    EXPECT_EQ(c.finish, host_.Lines("finish"));
+    // One user check each, the first one ahead.
+    EXPECT_EQ(checks + (c.threads.empty() ? 0 : 1), a.OutputLines("32 user joe").size());
+    for (const DWORD start = GetTickCount(); host_.Lines("deleted").size() < c.threads.size() &&
+                                             GetTickCount() - start < 5000;)
+      Sleep(10);
+    EXPECT_EQ(c.threads.size(), host_.Lines("deleted").size()) << "a login thread stayed";
   }
 }
 

@@ -441,6 +441,27 @@ TEST_F(InteractiveComServerTest, ScriptsAndDdeReachTheUserClientTheUserRuns)
   EXPECT_NE(road_->WaitForEnd(15000), -1);
 }
 
+// The program's servers start during its login, not after it: while the
+// Login dialog of the start still asks, a DDE client is answered (the
+// servers start from the dialog's first wait, a moment after it shows).
+TEST_F(InteractiveComServerTest, TheServersAnswerWhileTheFirstLoginAsks)
+{
+  ASSERT_NE(road_->Window("#32770", "Login"), nullptr);
+  ASSERT_TRUE(OSDDEStartClient());
+  CGNString result;
+  bool bDone = false;
+  road_->WaitFor(
+      [&] {
+        return OSDDESend(CGNString("ZQUSER-SERVER"), CGNString("DoExecMacro"), CGNString(""), OS_DDE_EXECUTE,
+                         CGNString(""), CGNString("[Bogus(1)]"), 5, 20, result, &bDone) &&
+               bDone;
+      },
+      5000);
+  EXPECT_TRUE(bDone) << static_cast<const char*>(result);
+  EXPECT_NE(road_->FindWindow("#32770", "Login"), nullptr) << "the login ended before the servers answered";
+  ASSERT_TRUE(road_->CancelLogin());
+}
+
 // A script's RunMacro of a file the reader refuses comes back at once with
 // the reader's message: the call shows no box, which nobody at the script
 // would answer.

@@ -84,6 +84,53 @@ static bool StartServers(bool bAutomation)
   return StartDdeMacroServer();
 }
 
+// The servers of a program the user started, offered from the login's
+// first wait (the command's while a login thread works, or the Login
+// dialog's): the login does not wait for them. A thread timer's procedure
+// runs from whichever loop waits; it carries no data of its own, hence the
+// one instance.
+class CServersDuringLogin {
+public:
+  CServersDuringLogin() : m_timer(SetTimer(nullptr, 0, 0, OnTimer)) { s_pRunning = this; }
+  ~CServersDuringLogin()
+  {
+    Stop();
+    s_pRunning = nullptr;
+  }
+  CServersDuringLogin(const CServersDuringLogin&) = delete;
+  CServersDuringLogin& operator=(const CServersDuringLogin&) = delete;
+
+  // True when the servers started; they start now if no wait came first.
+  bool Started()
+  {
+    if (Stop())
+      m_bStarted = StartServers(false);
+    return m_bStarted;
+  }
+
+private:
+  // False when the servers were already started.
+  bool Stop()
+  {
+    if (!m_timer)
+      return false;
+    KillTimer(nullptr, m_timer);
+    m_timer = 0;
+    return true;
+  }
+  static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD)
+  {
+    if (s_pRunning)
+      s_pRunning->Started();
+  }
+
+  static CServersDuringLogin* s_pRunning;
+  UINT_PTR m_timer;
+  bool m_bStarted = false;
+};
+
+CServersDuringLogin* CServersDuringLogin::s_pRunning = nullptr;
+
 // The login written into the last user's zq.ini ("User" and "Password" of
 // section "User"), for a start without a remembered password. Reading it
 // replaces a password stored there in the clear by its protected form.
@@ -140,8 +187,8 @@ BOOL CUserApp::InitInstance()
   if (!AfxOleInit())
     return FailStartup(program, IDS_MSG_OLE_FAILED);
   // COM waits for the class object of a program it started: it goes first.
-  // A program the user started offers its servers once its window shows,
-  // so the user does not wait for them.
+  // A program the user started offers its servers during its login, so the
+  // user does not wait for them.
   if (m_bAutomation && !StartServers(true))
     return FailStartup(program, IDS_MSG_DDE_SERVER_FAILED);
   const ComRegistrationSwitch registration = ParseComRegistrationSwitch(m_strCmdLine);
@@ -180,6 +227,16 @@ BOOL CUserApp::InitInstance()
     }
     return FailStartup(program, text);
   }
+  // A kept login reaches its first server while the main window is made.
+  KeptLogin kept;
+  std::unique_ptr<CLoginCommand> login;
+  if (!m_bAutomation) {
+    kept = keptLogin.get();
+    if (kept.Automatic()) {
+      login = std::make_unique<CLoginCommand>(m_pLoginOwner.get(), kept.user, kept.password, 1, 1, nullptr, 0);
+      login->StartFirstServer();
+    }
+  }
 
   CFrameWnd* pFrame = program.MakeMainFrame();
   if (!pFrame)
@@ -195,17 +252,20 @@ BOOL CUserApp::InitInstance()
   // it.
   if (!m_bAutomation) {
     pFrame->ShowWindow(m_nCmdShow);
-    KeptLogin kept = keptLogin.get();
     bool bServers = false;
     {
-      // A kept login's status window comes up on its own thread while the
-      // main window paints and the servers start.
-      CLoginCommand login(m_pLoginOwner.get(), kept.user, kept.password, 1, kept.Automatic(), m_pMainWnd, 0);
-      login.StartStatusWindow();
+      // A login still under way has its status window made on its own
+      // thread while the main window paints.
+      if (login)
+        login->SetParent(pFrame);
+      else
+        login = std::make_unique<CLoginCommand>(m_pLoginOwner.get(), kept.user, kept.password, 1, 0, pFrame, 0);
+      login->StartStatusWindow();
       pFrame->UpdateWindow();
-      bServers = StartServers(false);
-      if (bServers)
-        RunLogin(login);
+      CServersDuringLogin servers;
+      RunLogin(*login);
+      login.reset();
+      bServers = servers.Started();
     }
     if (!bServers)
       return FailStartup(program, IDS_MSG_DDE_SERVER_FAILED);
