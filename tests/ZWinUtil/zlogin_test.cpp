@@ -215,14 +215,14 @@ struct SlowToRaise {
   }
 };
 
-// A quick clean login: the status window takes the foreground from the
-// parent and is gone a few milliseconds later, while the host's thread is
-// busy with the login. Once that thread reads its input again, the parent
+// A clean login just long enough to show the status window: it takes the
+// foreground from the parent and is gone a moment later, while the host's
+// thread is busy with the login. Once that thread reads its input again, the parent
 // must still be in front, taking keys. The parent is disabled until the
 // login is over: the status window's end must not hand the foreground to
 // the window of another program under it, whose program a person would
 // then see active over this one, however late the host raises its window.
-TEST_F(LoginTest, AfterAQuickCleanLoginTheParentKeepsTheForeground) {
+TEST_F(LoginTest, AfterAShortCleanLoginTheParentKeepsTheForeground) {
   TestServer a;
   StartServer(a, "");
   WriteServerFile(Line("localhost", a.port()));
@@ -239,7 +239,10 @@ TEST_F(LoginTest, AfterAQuickCleanLoginTheParentKeepsTheForeground) {
     SlowToRaise::delay = c.raiseDelay;
     SlowToRaise::base = WNDPROC(SetWindowLongPtrA(parent.m_hWnd, GWLP_WNDPROC, LONG_PTR(&SlowToRaise::Proc)));
     SetForegroundWindow(parent.m_hWnd);
-    EXPECT_EQ(1, Run({LoginAs("pw"), PressOK()}, 0, 1, 0, "", &parent));
+    host_.slowness = 400;
+    bool bShown = false;
+    EXPECT_EQ(1, Run({LoginAs("pw"), PressOK(), {"Login Status", [&](HWND) { bShown = true; }}}, 0, 1, 0, "", &parent));
+    EXPECT_TRUE(bShown) << "the status window never showed";
     // The host's own loop, until the status window has gone and a while after.
     const DWORD start = GetTickCount();
     DWORD gone = 0;
