@@ -207,6 +207,11 @@ int CLoginCommand::DoLogin() {
 
 bool CLoginCommand::IsFirstServerDone() { return m_pFirstThread && m_pFirstThread->IsComplete(); }
 
+bool CLoginCommand::IsAnsweredAhead() {
+  return IsFirstServerDone() && m_servers.GetCount() == 1 && !m_pFirstThread->IsPrefServer() &&
+         m_pFirstThread->IsConnected() && m_nStatusLists > 0 && m_statusLists[0].GetCount() == 0;
+}
+
 void CLoginCommand::StartStatusWindow() {
   if (!m_bAutoLogin || m_bNoStatusWindow || m_pStatusThread || IsFirstServerDone()) return;
   if (m_pParent) m_pParent->EnableWindow(FALSE);

@@ -48,6 +48,9 @@ class ZWUTL_API CLoginCommand {
   void StartFirstServer();
   // The host's window, for a command made before the host had it.
   void SetParent(CWnd* parent);
+  // The only server of a login started ahead has answered, without a
+  // word: BeginCommand will show nothing, no status window and no box.
+  bool IsAnsweredAhead();
   IZQPreferenceSet* GetPrefSet() const { return m_pPrefSet; }
   static int GenerateThreadID(int index);
 

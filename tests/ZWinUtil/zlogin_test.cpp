@@ -497,6 +497,45 @@ TEST_F(LoginTest, AFirstServerStartedAheadIsTakenOverByTheCommand) {
   }
 }
 
+// A login started ahead counts as done before the command begins (the
+// host then shows its window only after it) only when its one server
+// answered without a word; a refusal, or another server still to log in
+// to, leaves the command something to show.
+TEST_F(LoginTest, OnlyTheCleanAnswerOfTheOnlyServerIsALoginDoneAhead) {
+  TestServer a, b;
+  StartServer(a, "password joe right\n");
+  StartServer(b, "");
+  static const struct {
+    const char* what;
+    const char* password;
+    bool bTwoServers;
+    bool bAhead;
+  } kCases[] = {{"answered", "right", false, true}, {"refused", "wrong", false, false}, {"another server", "right", true, false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    app_.boxes.clear();
+    WriteServerFile(Line("localhost", a.port()) + (c.bTwoServers ? Line("127.0.0.1", b.port()) : ""));
+    CString user = "joe", password = c.password;
+    CLoginCommand command(&host_, user, password, 1, 1, nullptr, 0);
+    command.StartFirstServer();
+    // Given time to end its thread, however busy the machine.
+    bool bAhead = false;
+    for (const DWORD start = GetTickCount(); !bAhead && GetTickCount() - start < (c.bAhead ? 5000u : 1000u); Sleep(10))
+      bAhead = command.IsAnsweredAhead();
+    EXPECT_EQ(c.bAhead, bAhead);
+    std::vector<Step> steps;
+    if (!c.bAhead && !c.bTwoServers) steps.push_back(CancelLogin());
+    g_steps = &steps;
+    g_next = 0;
+    UINT_PTR timer = SetTimer(nullptr, 0, 40, Tick);
+    const int result = command.BeginCommand();
+    KillTimer(nullptr, timer);
+    EXPECT_EQ(steps.size(), g_next) << "steps left undone";
+    EXPECT_EQ(c.password == std::string("right") ? 1 : 0, result);
+    if (c.bAhead) EXPECT_TRUE(app_.boxes.empty());
+  }
+}
+
 TEST_F(LoginTest, AWrongPasswordAndAnUnreachableServerAreReportedTogether) {
   TestServer a;
   StartServer(a, "password joe right\n");

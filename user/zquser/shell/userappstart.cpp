@@ -251,7 +251,13 @@ BOOL CUserApp::InitInstance()
   // Started for automation the program stays unseen until a client shows
   // it.
   if (!m_bAutomation) {
-    pFrame->ShowWindow(m_nCmdShow);
+    // A kept login whose server answered cleanly while the window was made
+    // ends before the window shows: the login's end shows it, in the user's
+    // own place and state and naming the user, at once instead of a moment
+    // later.
+    const bool bLoggedInAhead = login && login->IsAnsweredAhead();
+    if (!bLoggedInAhead)
+      pFrame->ShowWindow(m_nCmdShow);
     bool bServers = false;
     {
       // A login still under way has its status window made on its own
@@ -261,11 +267,16 @@ BOOL CUserApp::InitInstance()
       else
         login = std::make_unique<CLoginCommand>(m_pLoginOwner.get(), kept.user, kept.password, 1, 0, pFrame, 0);
       login->StartStatusWindow();
-      pFrame->UpdateWindow();
+      if (!bLoggedInAhead)
+        pFrame->UpdateWindow();
       CServersDuringLogin servers;
       RunLogin(*login);
       login.reset();
       bServers = servers.Started();
+    }
+    if (bLoggedInAhead && MainWindow()) {
+      pFrame->ShowWindow(m_nCmdShow);
+      pFrame->UpdateWindow();
     }
     if (!bServers)
       return FailStartup(program, IDS_MSG_DDE_SERVER_FAILED);
