@@ -45,6 +45,14 @@ void WaitPumping(HANDLE handle, DWORD step) {
 
 bool SameServer(const char* a, const char* b) { return _stricoll(a, b) == 0; }
 
+// A login thread told to stop: its cancel signalled, its result left
+// unused, its server call cut short.
+void StopLoginThread(CLoginThread* thread) {
+  thread->SignalCancelThread();
+  thread->Abandon();
+  thread->CancelThread();
+}
+
 }  // namespace
 
 CLoginCommand::CLoginCommand(CLoginOwner* owner, CString& user, CString& password, int usePrefList, int autoLogin,
@@ -82,9 +90,7 @@ CLoginCommand::~CLoginCommand() {
   if (m_pFirstThread && m_pFirstThread->IsComplete()) {
     m_pFirstThread->PostExit(0);
   } else if (m_pFirstThread) {
-    m_pFirstThread->SignalCancelThread();
-    m_pFirstThread->Abandon();
-    m_pFirstThread->CancelThread();
+    StopLoginThread(m_pFirstThread);
     m_pFirstThread->PostExit(1);
   }
   FreeServers();
@@ -419,9 +425,7 @@ int CLoginCommand::ManageLoginThreads(CLoginThread* thread, int* cancelled, int*
         [[fallthrough]];
       case kSkip:
         m_bAbandoned = 1;
-        thread->SignalCancelThread();
-        thread->Abandon();
-        thread->CancelThread();
+        StopLoginThread(thread);
         done = 1;
         break;
       case kComplete:

@@ -148,7 +148,7 @@ void CLoginStatusThread::OnDone(WPARAM leaveParent, LPARAM) {
   if (m_hParent && IsWindow(m_hParent) && m_pDialog->m_hWnd && ::IsWindowVisible(m_pDialog->m_hWnd)) {
     DWORD_PTR answer = 0;
     SendMessageTimeoutA(m_hParent, WM_NULL, 0, 0, SMTO_NORMAL | SMTO_ABORTIFHUNG, kParentAnswerWait, &answer);
-    if (m_pDialog->m_hWnd && ::GetForegroundWindow() == m_pDialog->m_hWnd) ::SetForegroundWindow(m_hParent);
+    if (::GetForegroundWindow() == m_pDialog->m_hWnd) ::SetForegroundWindow(m_hParent);
   }
   if (leaveParent) m_hParent = nullptr;
   PostQuitMessage(0);
