@@ -116,6 +116,7 @@ BOOL CToolBar::CreateEx(CWnd* parent, DWORD ctrl_style, DWORD style, UINT id) {
   RECT rc{0, 0, 0, 0};
   if (!CWnd::CreateEx(0, TOOLBARCLASSNAMEA, nullptr, style | ctrl_style | CCS_TOP | CCS_NODIVIDER, rc, parent, id))
     return FALSE;
+  m_nLoadedId = 0;
   SendMessage(TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON));
   return TRUE;
 }
@@ -158,6 +159,9 @@ HBITMAP LoadStripOnButtonFace(HINSTANCE inst, LPCSTR name) {
 }  // namespace
 
 BOOL CToolBar::LoadToolBar(UINT id) {
+  // The buttons are still the resource's: the states the program gave them
+  // stay.
+  if (id == m_nLoadedId) return TRUE;
   LPCSTR name = MAKEINTRESOURCEA(id);
   HINSTANCE inst = AfxFindResourceHandle(name, MAKEINTRESOURCEA(241));
   HRSRC res = inst ? FindResourceA(inst, name, MAKEINTRESOURCEA(241)) : nullptr;
@@ -179,9 +183,6 @@ BOOL CToolBar::LoadToolBar(UINT id) {
     if (image == -1) return FALSE;
     m_imageBase[id] = image;
   }
-  while (GetCount() > 0) SendMessage(TB_DELETEBUTTON, 0);
-  // One message for all buttons: the control lays itself out once, not
-  // once a button.
   std::vector<TBBUTTON> buttons(tb->count);
   for (WORD i = 0; i < tb->count; ++i) {
     TBBUTTON& b = buttons[i];
@@ -194,9 +195,52 @@ BOOL CToolBar::LoadToolBar(UINT id) {
       b.fsStyle = BTNS_SEP;
     }
   }
-  if (!buttons.empty()) SendMessage(TB_ADDBUTTONSA, WPARAM(buttons.size()), LPARAM(buttons.data()));
+  ReplaceButtons(buttons.data(), int(buttons.size()));
+  // New buttons come in a row; on a side each takes a line of its own.
+  if (m_nDockSide == AFX_IDW_DOCKBAR_LEFT || m_nDockSide == AFX_IDW_DOCKBAR_RIGHT) SetOrientation(FALSE);
   SendMessage(TB_AUTOSIZE);
+  m_nLoadedId = id;
   return TRUE;
+}
+
+void CToolBar::ReplaceButtons(const TBBUTTON* buttons, int want) {
+  // Every message to the control costs, and it lays itself out again at
+  // every delete and insert; a mode's toolbar mostly differs from the last
+  // one in its images: the buttons that stay keep their place and state.
+  int have = GetCount();
+  while (have > want) SendMessage(TB_DELETEBUTTON, WPARAM(--have));
+  for (int i = 0; i < have; ++i) {
+    const TBBUTTON& b = buttons[i];
+    TBBUTTON old{};
+    GetButton(i, &old);
+    const bool sep = (b.fsStyle & BTNS_SEP) != 0;
+    // The control's tip tool names the command, and a separator's image is
+    // its width: either change needs the button made anew. (The control
+    // keeps no text for a separator.)
+    if (old.idCommand != b.idCommand || old.fsStyle != b.fsStyle || old.dwData != b.dwData ||
+        (sep ? old.iBitmap != b.iBitmap : old.iString != b.iString)) {
+      SendMessage(TB_DELETEBUTTON, WPARAM(i));
+      SendMessage(TB_INSERTBUTTONA, WPARAM(i), LPARAM(&b));
+      continue;
+    }
+    if (sep || old.iBitmap == b.iBitmap) continue;
+    // A new image by command does not make the control lay itself out, as
+    // a set by index does; it reaches the command's first button.
+    bool first = true;
+    for (int j = 0; j < i && first; ++j) first = buttons[j].idCommand != b.idCommand;
+    if (first) {
+      SendMessage(TB_CHANGEBITMAP, WPARAM(b.idCommand), MAKELPARAM(b.iBitmap, 0));
+    } else {
+      TBBUTTONINFOA info{};
+      info.cbSize = sizeof info;
+      info.dwMask = TBIF_BYINDEX | TBIF_IMAGE;
+      info.iImage = b.iBitmap;
+      SendMessage(TB_SETBUTTONINFOA, WPARAM(i), LPARAM(&info));
+    }
+  }
+  // One message for the new buttons: the control lays itself out once, not
+  // once a button.
+  if (want > have) SendMessage(TB_ADDBUTTONSA, WPARAM(want - have), LPARAM(buttons + have));
 }
 
 UINT CToolBar::GetItemID(int index) const {
@@ -206,6 +250,7 @@ UINT CToolBar::GetItemID(int index) const {
 }
 
 void CToolBar::SetButtonInfo(int index, UINT id, UINT style, int image) {
+  m_nLoadedId = 0;
   TBBUTTON b{};
   if (!SendMessage(TB_GETBUTTON, WPARAM(index), LPARAM(&b))) return;
   b.idCommand = int(id);
@@ -277,6 +322,7 @@ BOOL CToolBar::SetBitmap(HBITMAP strip) {
 }
 
 BOOL CToolBar::SetButtons(const TBBUTTON* buttons, int count) {
+  m_nLoadedId = 0;
   while (GetCount() > 0) SendMessage(TB_DELETEBUTTON, 0);
   if (count <= 0) return TRUE;
   return BOOL(SendMessage(TB_ADDBUTTONSA, WPARAM(count), LPARAM(buttons)));

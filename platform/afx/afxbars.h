@@ -97,7 +97,10 @@ class AFX_API CToolBar : public CControlBar {
   BOOL Create(CWnd* parent, DWORD style = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT id = 0xE800);
   // Buttons and bitmap from toolbar resource `id` (type 241: version 1,
   // button width, height, count, then one command id per button, 0 = gap)
-  // and bitmap resource `id`. Loading again replaces the buttons.
+  // and bitmap resource `id`. Loading another resource replaces the
+  // buttons, as a fresh load makes them, but a button that stays (its
+  // command in the same place) keeps its state; loading the same resource
+  // again changes nothing.
   BOOL LoadToolBar(UINT id);
   int GetCount() const { return int(SendMessage(TB_BUTTONCOUNT)); }
   UINT GetItemID(int index) const;
@@ -131,6 +134,11 @@ class AFX_API CToolBar : public CControlBar {
   ~CToolBar() override;
 
  private:
+  // Makes the buttons the table's, changing only what differs.
+  void ReplaceButtons(const TBBUTTON* buttons, int count);
+  // The toolbar resource the buttons were last made from, 0 when they have
+  // been changed since.
+  UINT m_nLoadedId = 0;
   // The image list made by SetBitmap; the control does not free it.
   HIMAGELIST m_hImages = nullptr;
   SIZE m_sizeImage{16, 15};

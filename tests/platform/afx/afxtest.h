@@ -17,10 +17,15 @@
 #define IDC_EDITABLE 24
 #define IDC_LIST_ONLY 25
 #define IDC_NUMBER 26
-// Bars: a toolbar of three commands with their status and tip texts, and
-// a picture with a colour table of 16 entries.
+// Bars: a toolbar of three commands with their status and tip texts, two
+// more toolbars over the same commands and a fourth (one longer, one
+// shorter, each with images of its own), and a picture with a colour table
+// of 16 entries.
 #define IDR_BARS 310
 #define IDB_PALETTE 311
+#define IDR_BARS_LONGER 312
+#define IDR_BARS_SHORTER 313
+#define ID_BAR_FOURTH 32004
 #define ID_BAR_FIRST 32001
 #define ID_BAR_SECOND 32002
 #define ID_BAR_THIRD 32003

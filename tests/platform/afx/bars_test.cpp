@@ -1,12 +1,15 @@
 // Control bars docked at the frame's sides: rows of bars side by side,
 // bars left undocked stacked on their edge, delayed showing, tool tips and
 // fly-by texts from the commands' strings (a child frame's in its parent's
-// status bar), reloading a toolbar, a separator that makes room for a
-// control, status pane settings, and a picture's palette.
+// status bar), reloading a toolbar (with another resource: the same bar a
+// fresh load makes), a separator that makes room for a control, status
+// pane settings, and a picture's palette.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "afxgdi.h"
 #include "afxtest.h"
@@ -19,6 +22,90 @@ RECT InFrame(const CWnd& bar, const CWnd& frame)
   bar.GetWindowRect(&rc);
   MapWindowPoints(nullptr, frame.m_hWnd, reinterpret_cast<POINT*>(&rc), 2);
   return rc;
+}
+
+// What a user meets of a toolbar: its buttons as the control holds them,
+// their places, the commands of the control's tips, and its pixels.
+struct ToolBarLook {
+  struct Button {
+    int id, state, style, separatorWidth;
+    INT_PTR text;
+    DWORD_PTR data;
+    RECT place;
+    bool operator==(const Button& o) const
+    {
+      return id == o.id && state == o.state && style == o.style && separatorWidth == o.separatorWidth &&
+             text == o.text && data == o.data && EqualRect(&place, &o.place);
+    }
+  };
+  std::vector<Button> buttons;
+  std::vector<UINT_PTR> tips;
+  SIZE size{};
+  std::vector<DWORD> pixels;
+};
+
+std::string Dump(const ToolBarLook& look)
+{
+  std::string text = std::to_string(look.size.cx) + "x" + std::to_string(look.size.cy) + ":";
+  for (const auto& b : look.buttons)
+    text += " [" + std::to_string(b.id) + " state " + std::to_string(b.state) + " style " + std::to_string(b.style) +
+            " at " + std::to_string(b.place.left) + "-" + std::to_string(b.place.right) + "]";
+  text += " tips";
+  for (UINT_PTR id : look.tips)
+    text += " " + std::to_string(id);
+  return text;
+}
+
+// The control makes its tip window, with a tool for each button, at the
+// first mouse move: one over no button, so that none is hot.
+void MakeTips(const CToolBar& bar)
+{
+  RECT rc;
+  bar.GetClientRect(&rc);
+  bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(rc.right - 2, 2));
+}
+
+ToolBarLook LookOf(const CToolBar& bar)
+{
+  ToolBarLook look;
+  for (int i = 0; i < bar.GetCount(); ++i) {
+    TBBUTTON b{};
+    bar.GetButton(i, &b);
+    ToolBarLook::Button button{b.idCommand, b.fsState, b.fsStyle, (b.fsStyle & BTNS_SEP) ? b.iBitmap : 0,
+                               b.iString, b.dwData, {}};
+    bar.GetItemRect(i, &button.place);
+    look.buttons.push_back(button);
+  }
+  if (auto tips = HWND(bar.SendMessage(TB_GETTOOLTIPS))) {
+    const int count = int(SendMessageA(tips, TTM_GETTOOLCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+      TTTOOLINFOA tool{sizeof tool};
+      if (SendMessageA(tips, TTM_ENUMTOOLSA, WPARAM(i), LPARAM(&tool)))
+        look.tips.push_back(tool.uId);
+    }
+    std::sort(look.tips.begin(), look.tips.end());
+  }
+  RECT rc;
+  bar.GetClientRect(&rc);
+  look.size = {rc.right, rc.bottom};
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof info.bmiHeader, rc.right, -rc.bottom, 1, 32, BI_RGB};
+  void* bits = nullptr;
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP picture = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!picture) {
+    DeleteDC(dc);
+    return look;
+  }
+  HGDIOBJ old = SelectObject(dc, picture);
+  FillRect(dc, &rc, HBRUSH(GetStockObject(WHITE_BRUSH)));
+  bar.SendMessage(WM_PRINTCLIENT, WPARAM(dc), PRF_CLIENT);
+  GdiFlush();
+  look.pixels.assign(static_cast<DWORD*>(bits), static_cast<DWORD*>(bits) + size_t(rc.right) * rc.bottom);
+  SelectObject(dc, old);
+  DeleteObject(picture);
+  DeleteDC(dc);
+  return look;
 }
 
 class BarsTest : public ::testing::Test {
@@ -221,6 +308,95 @@ TEST_F(BarsTest, ReloadingReplacesTheButtonsAndASeparatorMakesRoomForAControl)
   EXPECT_EQ(id, UINT(ID_BAR_SECOND));
   EXPECT_TRUE(style & BTNS_SEP);
   EXPECT_EQ(image, 120);
+}
+
+TEST_F(BarsTest, ReloadingMakesTheBarAFreshLoadMakesButForTheStatesOfButtonsThatStay)
+{
+  static const struct {
+    const char* what;
+    std::vector<UINT> loaded;  // in turn, before the reload; 0 widens a separator
+    UINT reload;
+    UINT side;  // docked at, 0 for none
+  } kCases[] = {
+      {"the same toolbar", {IDR_BARS}, IDR_BARS, 0},
+      {"new images, a new command in a button's place, one button more", {IDR_BARS}, IDR_BARS_LONGER, 0},
+      {"commands and separators in other places, two buttons fewer", {IDR_BARS_LONGER}, IDR_BARS_SHORTER, 0},
+      {"back to images loaded before", {IDR_BARS, IDR_BARS_LONGER, IDR_BARS_SHORTER}, IDR_BARS_LONGER, 0},
+      {"the same toolbar after a separator was widened", {IDR_BARS, 0}, IDR_BARS, 0},
+      {"on the left side: every button on a line of its own", {IDR_BARS}, IDR_BARS_LONGER, AFX_IDW_DOCKBAR_LEFT},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    CToolBar bar;
+    ASSERT_TRUE(bar.Create(frame_, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS, 0xE810));
+    bar.EnableDocking(CBRS_ALIGN_ANY);
+    for (UINT id : c.loaded) {
+      if (id)
+        ASSERT_TRUE(bar.LoadToolBar(id));
+      else
+        bar.SetButtonInfo(1, 0, BTNS_SEP, 90);
+    }
+    if (c.side)
+      ASSERT_TRUE(frame_->DockControlBar(&bar, c.side));
+    MakeTips(bar);
+    // States the program gives buttons between loads.
+    bar.SendMessage(TB_ENABLEBUTTON, ID_BAR_SECOND, FALSE);
+    bar.SendMessage(TB_CHECKBUTTON, ID_BAR_THIRD, TRUE);
+    const ToolBarLook before = LookOf(bar);
+    ASSERT_TRUE(bar.LoadToolBar(c.reload));
+
+    CToolBar fresh;
+    ASSERT_TRUE(fresh.Create(frame_, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS, 0xE811));
+    fresh.EnableDocking(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(fresh.LoadToolBar(c.reload));
+    if (c.side)
+      ASSERT_TRUE(frame_->DockControlBar(&fresh, c.side));
+    MakeTips(fresh);
+    ToolBarLook want = LookOf(fresh);
+    const ToolBarLook got = LookOf(bar);
+    ASSERT_FALSE(want.tips.empty());
+    // A button whose command stays in its place keeps its state.
+    for (size_t i = 0; i < want.buttons.size() && i < before.buttons.size(); ++i)
+      if (want.buttons[i].id == before.buttons[i].id && want.buttons[i].style == before.buttons[i].style &&
+          !(want.buttons[i].style & BTNS_SEP))
+        want.buttons[i].state = before.buttons[i].state;
+    EXPECT_TRUE(got.buttons == want.buttons && got.tips == want.tips && got.size.cx == want.size.cx &&
+                got.size.cy == want.size.cy)
+        << "reloaded " << Dump(got) << "\nwanted   " << Dump(want);
+    if (c.side) {
+      frame_->RemoveControlBar(&bar);
+      frame_->RemoveControlBar(&fresh);
+    }
+  }
+}
+
+TEST_F(BarsTest, ReloadingKeepsThePixelsOfAFreshLoad)
+{
+  // Images from a strip loaded before and after the first.
+  static const std::vector<UINT> kLoads[] = {{IDR_BARS, IDR_BARS_LONGER},
+                                             {IDR_BARS_SHORTER, IDR_BARS, IDR_BARS_SHORTER},
+                                             {IDR_BARS_LONGER, IDR_BARS_SHORTER, IDR_BARS_LONGER}};
+  for (const auto& loads : kLoads) {
+    SCOPED_TRACE(loads.size());
+    CToolBar bar, fresh;
+    ASSERT_TRUE(bar.Create(frame_, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE810));
+    for (UINT id : loads)
+      ASSERT_TRUE(bar.LoadToolBar(id));
+    ASSERT_TRUE(fresh.Create(frame_, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE811));
+    ASSERT_TRUE(fresh.LoadToolBar(loads.back()));
+    const ToolBarLook got = LookOf(bar), want = LookOf(fresh);
+    ASSERT_FALSE(want.pixels.empty());
+    EXPECT_TRUE(got.pixels == want.pixels);
+  }
+}
+
+TEST_F(BarsTest, ReloadingTheSameToolbarLeavesNothingToPaint)
+{
+  auto bar = NewBar(0xE810);
+  bar->UpdateWindow();
+  ASSERT_FALSE(GetUpdateRect(bar->m_hWnd, nullptr, FALSE));
+  ASSERT_TRUE(bar->LoadToolBar(IDR_BARS));
+  EXPECT_FALSE(GetUpdateRect(bar->m_hWnd, nullptr, FALSE));
 }
 
 TEST_F(BarsTest, StatusPaneInfoSetsWidthsAndKeepsTheFirstStretching)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -96,6 +97,30 @@ TEST_F(UserMainFrameTest, ToolbarFollowsTheWindowMode)
   CString status;
   frame_->GetMessageString(7502, status);
   EXPECT_EQ(std::string(status), "Open the home page");
+}
+
+TEST_F(UserMainFrameTest, FormWindowsToolbarsLeaveTheFrameLaidOutAsALayoutWould)
+{
+  // The bar and the client area where a whole layout of the frame puts them.
+  auto places = [this] {
+    return std::vector<RECT>{RectIn(frame_->GetToolBar().m_hWnd, frame_->m_hWnd),
+                             RectIn(frame_->m_hWndMDIClient, frame_->m_hWnd)};
+  };
+  auto same = [](const std::vector<RECT>& a, const std::vector<RECT>& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const RECT& x, const RECT& y) {
+             return EqualRect(&x, &y) != 0;
+           });
+  };
+  // Mode toolbars of one extent, then one of fewer buttons and back.
+  static const UINT kLoads[] = {IDR_TOOLBAR_SEARCH, IDR_TOOLBAR_MODIFY, IDR_TOOLBAR_SEARCH, IDR_TOOLBAR_MACRO,
+                                IDR_TOOLBAR_SUBMIT, IDR_TOOLBAR_SUBMIT};
+  for (UINT id : kLoads) {
+    SCOPED_TRACE(id);
+    frame_->LoadMainToolBar(id);
+    const std::vector<RECT> loaded = places();
+    frame_->RecalcLayout();
+    EXPECT_TRUE(same(loaded, places()));
+  }
 }
 
 TEST_F(UserMainFrameTest, MacroBarStartsHiddenThenSitsRightOfTheToolbarWithItsList)
