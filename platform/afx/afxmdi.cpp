@@ -158,7 +158,9 @@ void CMDIFrameWnd::OnUpdateFrameTitle(BOOL add_to_title) {
   CMDIChildWnd* child = MDIGetActive();
   CDocument* doc = child ? child->GetActiveDocument() : nullptr;
   if (add_to_title && m_bAddToTitle && doc) title += " - " + doc->GetTitle();
-  SetWindowText(title);
+  // It runs at every idle; a top-level caption set goes to the display and
+  // repaints the frame even when the text stays.
+  if (GetWindowText() != title) SetWindowText(title);
 }
 
 void CMDIFrameWnd::OnIdleUpdateCmdUI() {
