@@ -2,13 +2,16 @@
 // document's refresh drive it: a search's first request shown for
 // modifying (what is typed over it read as values), another row shown when
 // it is chosen, the question before changed values are left (dialog 5093),
-// and a refresh that finds nothing: no request outside search mode, a new
-// search in it.
+// a refresh that finds nothing: no request outside search mode, a new
+// search in it, and the captions a switch sets.
 #include <winsock2.h>
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
+#include <functional>
 #include <string>
 
 #include "confirmswitchres.h"
@@ -26,6 +29,13 @@ namespace formviewswitchtest {
 using formframetest::FormFrameTest;
 
 constexpr char kConfirmCaption[] = "Confirm Save Request ";
+
+LRESULT CALLBACK CountCaptionSets(HWND h, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR counter)
+{
+  if (msg == WM_SETTEXT)
+    ++*reinterpret_cast<int*>(counter);
+  return DefSubclassProc(h, msg, wp, lp);
+}
 
 class FormViewSwitchTest : public FormFrameTest {
 protected:
@@ -103,6 +113,42 @@ TEST_F(FormViewSwitchTest, TheChosenRowIsShownForModifying)
 
 // The request a search shows is modified with values: a text typed over
 // it keeps what a search would read as its operator.
+// Every caption set reaches the display: a switch sets each frame's
+// caption once when the title changes, and not at all when it stays.
+TEST_F(FormViewSwitchTest, ASwitchSetsTheCaptionsOnceWhenTheTitleChangesAndNotWhenItStays)
+{
+  int childSets = 0, mainSets = 0;
+  ASSERT_TRUE(SetWindowSubclass(child_->m_hWnd, CountCaptionSets, 1, reinterpret_cast<DWORD_PTR>(&childSets)));
+  ASSERT_TRUE(SetWindowSubclass(frame_->m_hWnd, CountCaptionSets, 1, reinterpret_cast<DWORD_PTR>(&mainSets)));
+  CZQEntryIdList none;
+  const struct {
+    const char* what;
+    std::function<void()> step;
+    int sets;
+  } kCases[] = {
+      {"another row in the same mode", [&] { results_->SelectOnlyRow(1); }, 0},
+      {"the same row again", [&] { view_->SwitchToEntryMode(4, none, 1, 1); }, 0},
+      {"a new search", [&] { view_->OnNewSearch(); }, 1},
+      {"a request shown for modifying", [&] { view_->SwitchToEntryMode(4, none, 0, 1); }, 1},
+      {"shown for display", [&] { view_->SwitchToEntryMode(3, none, 0, 1); }, 1},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const std::string before = static_cast<const char*>(doc_->GetTitle());
+    childSets = mainSets = 0;
+    c.step();
+    ctltest::Pump(20);
+    EXPECT_EQ(c.sets != 0, before != static_cast<const char*>(doc_->GetTitle()));
+    EXPECT_EQ(c.sets, childSets);
+    EXPECT_EQ(c.sets, mainSets);
+    char caption[256] = "";
+    GetWindowTextA(child_->m_hWnd, caption, sizeof caption);
+    EXPECT_STREQ(caption, doc_->GetTitle());
+  }
+  RemoveWindowSubclass(child_->m_hWnd, CountCaptionSets, 1);
+  RemoveWindowSubclass(frame_->m_hWnd, CountCaptionSets, 1);
+}
+
 TEST_F(FormViewSwitchTest, TextsTypedOverTheFoundRequestAreValues)
 {
   ASSERT_EQ(4, view_->GetWindowMode());

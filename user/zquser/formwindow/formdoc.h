@@ -389,6 +389,8 @@ public:
   void SetKeepQualifier(bool b) { m_bKeepQualifier = b; }
 
 private:
+  // The title, set (and so shown in the frames' captions) when it changed.
+  void ShowTitle(const char* pszTitle);
   // Entry nEntry, made from its row when it waits; null past the entries.
   CZQEntryListItem* EntryAt(int nEntry);
   // The entries of the rows that wait, in their places.

@@ -143,7 +143,7 @@ void CMDIFormDoc::SetFormTitle(CMDISchemaView* pView, const char* pszForm)
     title = label;
   else
     title.sprintf("%s (%s)", static_cast<const char*>(label), static_cast<const char*>(caption));
-  CDocument::SetTitle(title);
+  ShowTitle(title);
 }
 
 void CMDIFormDoc::UpdateTitle(const char* pszExtra)
@@ -157,5 +157,13 @@ void CMDIFormDoc::UpdateTitle(const char* pszExtra)
     title.sprintf("%s (%s)", static_cast<const char*>(label), pszExtra);
   else
     title = label;
-  CDocument::SetTitle(title);
+  ShowTitle(title);
+}
+
+void CMDIFormDoc::ShowTitle(const char* pszTitle)
+{
+  // The frames show the title already; each caption set reaches the
+  // display, and the main window's also repaints its frame.
+  if (GetTitle() != pszTitle)
+    CDocument::SetTitle(pszTitle);
 }
