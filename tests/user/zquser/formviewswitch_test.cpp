@@ -30,9 +30,11 @@ using formframetest::FormFrameTest;
 
 constexpr char kConfirmCaption[] = "Confirm Save Request ";
 
-LRESULT CALLBACK CountCaptionSets(HWND h, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR counter)
+// Counts one message a window receives.
+template <UINT kMsg>
+LRESULT CALLBACK CountMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR counter)
 {
-  if (msg == WM_SETTEXT)
+  if (msg == kMsg)
     ++*reinterpret_cast<int*>(counter);
   return DefSubclassProc(h, msg, wp, lp);
 }
@@ -113,40 +115,53 @@ TEST_F(FormViewSwitchTest, TheChosenRowIsShownForModifying)
 
 // The request a search shows is modified with values: a text typed over
 // it keeps what a search would read as its operator.
-// Every caption set reaches the display: a switch sets each frame's
-// caption once when the title changes, and not at all when it stays.
-TEST_F(FormViewSwitchTest, ASwitchSetsTheCaptionsOnceWhenTheTitleChangesAndNotWhenItStays)
+// Every caption set reaches the display, and measuring the form's frame
+// again costs each switch: a switch sets each frame's caption once when the
+// title changes, and measures the frame only when a banner came in.
+TEST_F(FormViewSwitchTest, ASwitchSetsCaptionsAndMeasuresTheFrameOnlyForWhatChanged)
 {
-  int childSets = 0, mainSets = 0;
-  ASSERT_TRUE(SetWindowSubclass(child_->m_hWnd, CountCaptionSets, 1, reinterpret_cast<DWORD_PTR>(&childSets)));
-  ASSERT_TRUE(SetWindowSubclass(frame_->m_hWnd, CountCaptionSets, 1, reinterpret_cast<DWORD_PTR>(&mainSets)));
+  int childSets = 0, mainSets = 0, measures = 0;
+  ASSERT_TRUE(SetWindowSubclass(child_->m_hWnd, CountMessage<WM_SETTEXT>, 1, DWORD_PTR(&childSets)));
+  ASSERT_TRUE(SetWindowSubclass(frame_->m_hWnd, CountMessage<WM_SETTEXT>, 1, DWORD_PTR(&mainSets)));
+  ASSERT_TRUE(SetWindowSubclass(view_->m_hWnd, CountMessage<WM_NCCALCSIZE>, 1, DWORD_PTR(&measures)));
   CZQEntryIdList none;
   const struct {
     const char* what;
     std::function<void()> step;
-    int sets;
+    int sets, measures;
   } kCases[] = {
-      {"another row in the same mode", [&] { results_->SelectOnlyRow(1); }, 0},
-      {"the same row again", [&] { view_->SwitchToEntryMode(4, none, 1, 1); }, 0},
-      {"a new search", [&] { view_->OnNewSearch(); }, 1},
-      {"a request shown for modifying", [&] { view_->SwitchToEntryMode(4, none, 0, 1); }, 1},
-      {"shown for display", [&] { view_->SwitchToEntryMode(3, none, 0, 1); }, 1},
+      {"another row in the same mode", [&] { results_->SelectOnlyRow(1); }, 0, 0},
+      {"the same row again", [&] { view_->SwitchToEntryMode(4, none, 1, 1); }, 0, 0},
+      // Once more as the results pane goes and the form grows.
+      {"a new search", [&] { view_->OnNewSearch(); }, 1, 2},
+      {"a request shown for modifying", [&] { view_->SwitchToEntryMode(4, none, 0, 1); }, 1, 1},
+      {"shown for display", [&] { view_->SwitchToEntryMode(3, none, 0, 1); }, 1, 1},
+      {"another request shown for display", [&] { view_->SwitchToEntryMode(3, none, 1, 1); }, 0, 0},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
     const std::string before = static_cast<const char*>(doc_->GetTitle());
-    childSets = mainSets = 0;
+    childSets = mainSets = measures = 0;
     c.step();
     ctltest::Pump(20);
     EXPECT_EQ(c.sets != 0, before != static_cast<const char*>(doc_->GetTitle()));
     EXPECT_EQ(c.sets, childSets);
     EXPECT_EQ(c.sets, mainSets);
+    EXPECT_EQ(c.measures, measures);
     char caption[256] = "";
     GetWindowTextA(child_->m_hWnd, caption, sizeof caption);
     EXPECT_STREQ(caption, doc_->GetTitle());
+    // The banner holds its room above the form.
+    RECT window, client;
+    GetWindowRect(view_->m_hWnd, &window);
+    GetClientRect(view_->m_hWnd, &client);
+    MapWindowPoints(view_->m_hWnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    ASSERT_NE(nullptr, view_->GetBanner());
+    EXPECT_GE(client.top - window.top, view_->GetBanner()->GetHeight());
   }
-  RemoveWindowSubclass(child_->m_hWnd, CountCaptionSets, 1);
-  RemoveWindowSubclass(frame_->m_hWnd, CountCaptionSets, 1);
+  RemoveWindowSubclass(child_->m_hWnd, CountMessage<WM_SETTEXT>, 1);
+  RemoveWindowSubclass(frame_->m_hWnd, CountMessage<WM_SETTEXT>, 1);
+  RemoveWindowSubclass(view_->m_hWnd, CountMessage<WM_NCCALCSIZE>, 1);
 }
 
 TEST_F(FormViewSwitchTest, TextsTypedOverTheFoundRequestAreValues)

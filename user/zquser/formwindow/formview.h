@@ -371,7 +371,7 @@ protected:
   // Hints 258 and 264: a search brought its results.
   void OnResults();
 
-  // The frame changed size (a banner came or went): redrawn.
+  // The frame redrawn; measured again first when a banner came or went.
   void RedrawFrame();
   // The new mode's banners and an empty prompt bar; then the main toolbar
   // and the form's operation of it.
@@ -385,6 +385,8 @@ protected:
   int m_nMode = 1;
   std::unique_ptr<CDetailsBanner> m_pDetailsBanner;
   std::unique_ptr<CSearchBanner> m_pSearchBanner;
+  // The non-client area holds room for the banner there is now.
+  bool m_bFrameMeasured = false;
   int m_nCurrentMatch = -1;
   int m_bSaveOnSwitch = 0;
   int m_bRefreshing = 0;

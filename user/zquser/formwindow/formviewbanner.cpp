@@ -52,6 +52,7 @@ void CMDIFormView::BuildForm(bool bForce, bool bFollowUp)
 void CMDIFormView::SetWindowMode(int nMode)
 {
   m_nMode = nMode;
+  m_bFrameMeasured = false;
   if (nMode == kSearchMode) {
     m_pDetailsBanner.reset();
     CreateSearchBanner();
@@ -75,6 +76,7 @@ void CMDIFormView::CreateDetailsBanner(int nMode)
   if (!m_hWnd || (pDoc && pDoc->GetProp203() == 0))
     return;
   m_pDetailsBanner.reset();
+  m_bFrameMeasured = false;
   auto pBanner = std::make_unique<CDetailsBanner>(this);
   if (const UINT nImage = BannerImage(nMode))
     pBanner->SetIconButton(nImage, kMagenta);
@@ -93,7 +95,11 @@ void CMDIFormView::RedrawFrame()
 {
   if (!m_hWnd)
     return;
-  SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  // A banner's height never changes, and measuring the frame again costs
+  // about a millisecond under Wine at every switch of the shown request.
+  if (!m_bFrameMeasured)
+    SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  m_bFrameMeasured = true;
   RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
 }
 
@@ -103,6 +109,7 @@ void CMDIFormView::CreateSearchBanner()
   if (!m_hWnd || (pDoc && pDoc->GetProp203() == 0))
     return;
   m_pSearchBanner = std::make_unique<CSearchBanner>(this);
+  m_bFrameMeasured = false;
   m_pSearchBanner->SetIconButton(IDB_SEARCH_BANNER_ICON, kMagenta);
   m_pSearchBanner->CreateButtons();
   RedrawFrame();
@@ -115,6 +122,7 @@ void CMDIFormView::UpdateBanner()
     const bool bHadBanner = GetBanner() != nullptr;
     m_pDetailsBanner.reset();
     m_pSearchBanner.reset();
+    m_bFrameMeasured = false;
     if (bHadBanner && m_hWnd)
       SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     return;
