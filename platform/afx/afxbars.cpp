@@ -195,24 +195,30 @@ BOOL CToolBar::LoadToolBar(UINT id) {
       b.fsStyle = BTNS_SEP;
     }
   }
-  ReplaceButtons(buttons.data(), int(buttons.size()));
+  ReplaceButtons(buttons);
   // New buttons come in a row; on a side each takes a line of its own.
   if (m_nDockSide == AFX_IDW_DOCKBAR_LEFT || m_nDockSide == AFX_IDW_DOCKBAR_RIGHT) SetOrientation(FALSE);
   SendMessage(TB_AUTOSIZE);
   m_nLoadedId = id;
+  m_loaded = std::move(buttons);
   return TRUE;
 }
 
-void CToolBar::ReplaceButtons(const TBBUTTON* buttons, int want) {
+void CToolBar::ReplaceButtons(const std::vector<TBBUTTON>& buttons) {
   // Every message to the control costs, and it lays itself out again at
   // every delete and insert; a mode's toolbar mostly differs from the last
   // one in its images: the buttons that stay keep their place and state.
-  int have = GetCount();
+  std::vector<TBBUTTON> olds = m_loaded;
+  if (!m_nLoadedId) {
+    olds.assign(size_t(GetCount()), TBBUTTON{});
+    for (size_t i = 0; i < olds.size(); ++i) GetButton(int(i), &olds[i]);
+  }
+  const int want = int(buttons.size());
+  int have = int(olds.size());
   while (have > want) SendMessage(TB_DELETEBUTTON, WPARAM(--have));
   for (int i = 0; i < have; ++i) {
-    const TBBUTTON& b = buttons[i];
-    TBBUTTON old{};
-    GetButton(i, &old);
+    const TBBUTTON& b = buttons[size_t(i)];
+    const TBBUTTON& old = olds[size_t(i)];
     const bool sep = (b.fsStyle & BTNS_SEP) != 0;
     // The control's tip tool names the command, and a separator's image is
     // its width: either change needs the button made anew. (The control
@@ -240,7 +246,7 @@ void CToolBar::ReplaceButtons(const TBBUTTON* buttons, int want) {
   }
   // One message for the new buttons: the control lays itself out once, not
   // once a button.
-  if (want > have) SendMessage(TB_ADDBUTTONSA, WPARAM(want - have), LPARAM(buttons + have));
+  if (want > have) SendMessage(TB_ADDBUTTONSA, WPARAM(want - have), LPARAM(buttons.data() + have));
 }
 
 UINT CToolBar::GetItemID(int index) const {

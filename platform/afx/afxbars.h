@@ -135,10 +135,12 @@ class AFX_API CToolBar : public CControlBar {
 
  private:
   // Makes the buttons the table's, changing only what differs.
-  void ReplaceButtons(const TBBUTTON* buttons, int count);
-  // The toolbar resource the buttons were last made from, 0 when they have
-  // been changed since.
+  void ReplaceButtons(const std::vector<TBBUTTON>& buttons);
+  // The toolbar resource the buttons were last made from and the table
+  // made of it (states aside, what the control holds); 0 when the buttons
+  // have been changed since.
   UINT m_nLoadedId = 0;
+  std::vector<TBBUTTON> m_loaded;
   // The image list made by SetBitmap; the control does not free it.
   HIMAGELIST m_hImages = nullptr;
   SIZE m_sizeImage{16, 15};
