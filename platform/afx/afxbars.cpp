@@ -14,14 +14,24 @@ IMPLEMENT_DYNAMIC(CDialogBar, CControlBar)
 
 namespace {
 
+// The update runs at every idle, and each message to the control costs:
+// only a state that changes is sent.
 class CToolCmdUI : public CCmdUI {
  public:
+  BYTE m_state = 0;  // the button's state as the update found it
   void Enable(BOOL on) override {
     m_bEnableChanged = TRUE;
-    m_pOther->SendMessage(TB_ENABLEBUTTON, m_nID, MAKELPARAM(on ? TRUE : FALSE, 0));
+    Set(TB_ENABLEBUTTON, TBSTATE_ENABLED, on);
   }
-  void SetCheck(int check) override { m_pOther->SendMessage(TB_CHECKBUTTON, m_nID, MAKELPARAM(check ? TRUE : FALSE, 0)); }
+  void SetCheck(int check) override { Set(TB_CHECKBUTTON, TBSTATE_CHECKED, check); }
   void SetText(const char*) override {}
+
+ private:
+  void Set(UINT msg, BYTE flag, BOOL on) {
+    if (!(m_state & flag) == !on) return;
+    m_state = BYTE(on ? m_state | flag : m_state & ~flag);
+    m_pOther->SendMessage(msg, m_nID, MAKELPARAM(on ? TRUE : FALSE, 0));
+  }
 };
 
 class CStatusCmdUI : public CCmdUI {
@@ -357,6 +367,7 @@ void CToolBar::OnUpdateCmdUI(CFrameWnd* target, BOOL disable_if_no_handler) {
     if (b.fsStyle & BTNS_SEP) continue;
     ui.m_nID = UINT(b.idCommand);
     ui.m_nIndex = UINT(i);
+    ui.m_state = b.fsState;
     ui.DoUpdate(target, disable_if_no_handler);
   }
 }

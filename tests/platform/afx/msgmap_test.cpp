@@ -136,6 +136,14 @@ BEGIN_MESSAGE_MAP(TApp, CWinApp)
   ON_COMMAND(204, &TApp::OnApp)
 END_MESSAGE_MAP()
 
+// The state messages a toolbar receives.
+WNDPROC g_barProc = nullptr;
+int g_stateSends = 0;
+LRESULT CALLBACK CountStateSends(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == TB_ENABLEBUTTON || msg == TB_CHECKBUTTON) ++g_stateSends;
+  return CallWindowProcA(g_barProc, h, msg, wp, lp);
+}
+
 TEST(CommandRouting, ViewDocumentChildMainApplication) {
   TApp app;
   auto* main = new TMain;
@@ -185,6 +193,22 @@ TEST(CommandRouting, ViewDocumentChildMainApplication) {
   EXPECT_FALSE(bar.SendMessage(TB_ISBUTTONCHECKED, 200));
   EXPECT_TRUE(bar.SendMessage(TB_ISBUTTONCHECKED, 201));
   EXPECT_FALSE(bar.SendMessage(TB_ISBUTTONENABLED, 205));
+  // The update runs at every idle: it sends a state only where the button's
+  // differs, and puts back a state changed behind its back.
+  g_barProc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(bar.m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CountStateSends)));
+  g_stateSends = 0;
+  main->SendMessage(WM_IDLEUPDATECMDUI);
+  EXPECT_EQ(g_stateSends, 0);
+  ::SendMessageA(bar.m_hWnd, TB_CHECKBUTTON, 201, FALSE);
+  ::SendMessageA(bar.m_hWnd, TB_ENABLEBUTTON, 205, TRUE);
+  g_stateSends = 0;
+  main->SendMessage(WM_IDLEUPDATECMDUI);
+  EXPECT_EQ(g_stateSends, 2);
+  EXPECT_TRUE(bar.SendMessage(TB_ISBUTTONCHECKED, 201));
+  EXPECT_FALSE(bar.SendMessage(TB_ISBUTTONENABLED, 205));
+  EXPECT_TRUE(bar.SendMessage(TB_ISBUTTONENABLED, 200));
+  SetWindowLongPtrA(bar.m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_barProc));
   child->RemoveControlBar(&bar);
   bar.DestroyWindow();
 
