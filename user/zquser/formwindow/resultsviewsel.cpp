@@ -118,10 +118,9 @@ void CResultsView::LoadDetails()
   CMDIFormView* pView = pDoc->GetFormView();
   if (pView && !m_bSelectingEntry) {
     const bool bReload = m_bFreshResults || pDoc->IsModified() || m_bReloadRequested;
-    CZQEntryIdList ids;
-    CollectEntryIds(ids, true);
-    pView->SwitchToEntryMode(pView->GetWindowMode() == kShowDisplay ? kShowDisplay : kShowModify, ids, nCurrent,
-                             bReload);
+    // The selection published above: collecting it walks the list's rows.
+    pView->SwitchToEntryMode(pView->GetWindowMode() == kShowDisplay ? kShowDisplay : kShowModify,
+                             pDoc->GetSelectedIds(), nCurrent, bReload);
     m_bFreshResults = 0;
     m_bReloadRequested = 0;
     UpdateFrameStatus();
