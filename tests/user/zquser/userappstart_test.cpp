@@ -24,6 +24,7 @@
 #include "mainframeres.h"
 #include "mainframetest.h"
 #include "optionsres.h"
+#include "oskeepawake.h"
 #include "cspref.h"
 #include "csworkspace.h"
 #include "qdksessionmgr.h"
@@ -120,6 +121,27 @@ protected:
   TestServer first_, second_;
   std::string home_;
 };
+
+// First in the file: no guard of the process has looked the keep-awake
+// machinery up yet. The start's own guard owns it, so its thread lives on
+// after the session's and the login's server calls (a call's guard that
+// owned it would end it with the call) and goes at the exit.
+TEST_F(UserAppStartTest, TheKeepAwakeThreadLivesFromTheStartToTheExit)
+{
+  ASSERT_EQ(OSKeepAwake::m_bLibraryLoaded, 0) << "a guard came before the start";
+  StartServers();
+  ASSERT_TRUE(StartAnswering({{"Login", [&](HWND dialog) {
+                                 Type(dialog, IDC_ZWUTL_USER, "joe");
+                                 Type(dialog, IDC_ZWUTL_PASSWORD, "pw");
+                                 Click(dialog, IDOK);
+                               }}}));
+  EXPECT_EQ(first_.OutputLines("32 user joe").size(), 1u);
+  ASSERT_NE(OSKeepAwake::m_thread, nullptr);
+  EXPECT_EQ(WaitForSingleObject(OSKeepAwake::m_thread, 0), DWORD(WAIT_TIMEOUT));
+  app_.m_pMainWnd->SendMessage(WM_CLOSE);
+  app_.ExitInstance();
+  EXPECT_EQ(OSKeepAwake::m_thread, nullptr);
+}
 
 TEST_F(UserAppStartTest, StartsWithTheSplashLogsInToBothServersAndSavesTheBarsAtExit)
 {

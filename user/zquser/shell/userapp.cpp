@@ -12,6 +12,7 @@
 #include "csworkspace.h"
 #include "formviews.h"
 #include "objectopener.h"
+#include "oskeepawake.h"
 #include "osres.h"
 #include "osversion.h"
 #include "recentlists.h"

@@ -53,6 +53,7 @@ class CReportWindows;
 class CUserPreferences;
 class CUsrSymbolSession;
 class CZQStatusList;
+class OSKeepAwake;
 
 class CUserApp : public CWinApp,
                  public IZQPreferenceSet,
@@ -248,6 +249,9 @@ private:
   CAppAdapter* m_pDefaultSession = nullptr;
   CQDKSessionMgr* m_pSessionMgr = nullptr;
   std::unique_ptr<CLoginOwner> m_pLoginOwner;
+  // Owns the keep-awake machinery from the start to the exit, so that the
+  // guards of the server calls only count.
+  std::unique_ptr<OSKeepAwake> m_pKeepAwake;
   CUsrSymbolSession* m_pSymbolSession = nullptr;
   CPalette m_palette;
   bool m_bAutomation = false;

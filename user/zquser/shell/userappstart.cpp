@@ -19,6 +19,7 @@
 #include "ddemacro.h"
 #include "formhost.h"
 #include "formworkflow.h"
+#include "oskeepawake.h"
 #include "prefserver.h"
 #include "qdksessionmgr.h"
 #include "symsession.h"
@@ -209,6 +210,9 @@ BOOL CUserApp::InitInstance()
     keptLogin = std::async(std::launch::async, ReadKeptLogin);
   program.AllowTestHooks(m_strCmdLine);
   SetClientType(kUserClientType);
+  // The first guard made owns the keep-awake machinery: this one, before
+  // the session's calls take theirs. It keeps nothing awake itself.
+  m_pKeepAwake = std::make_unique<OSKeepAwake>(0);
   UpdateHelpLocation();
   program.ShowSplash(m_palette, !m_bAutomation);
 
@@ -311,6 +315,7 @@ int CUserApp::ExitInstance()
     m_pSessionMgr = nullptr;
   }
   StopDdeMacroServer();
+  m_pKeepAwake.reset();
   const int code = CWinApp::ExitInstance();
   return g_bStartupFailed ? 1 : code;
 }
