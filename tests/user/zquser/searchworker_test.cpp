@@ -170,6 +170,25 @@ TEST_F(SearchWorkerTest, PrivatePortFromTheLoginElseTheFastPort)
   EXPECT_EQ(server_.CallCount(kProcGetListEntryWithFields), 0u);
 }
 
+// The private session's logout comes after the hand-back: a server slow to
+// answer it holds back neither the rows nor the done event, and the session
+// still ends before the worker does.
+TEST_F(SearchWorkerTest, PrivateRowsComeBeforeTheLogout)
+{
+  constexpr unsigned kProcLogout = 47;
+  ASSERT_NO_FATAL_FAILURE(Open(kPrivate, "47 delay=1500 state\n"));
+  const unsigned logouts = server_.CallCount(kProcLogout);
+  const DWORD before = GetTickCount();
+  CWorkerThread* p = Start();
+  ASSERT_EQ(WaitForSingleObject(done_, 10000), DWORD(WAIT_OBJECT_0));
+  // The client gives up on a logout after about a second.
+  EXPECT_LT(GetTickCount() - before, 500u);
+  EXPECT_EQ(request_.success, 1);
+  EXPECT_EQ(fieldValues_.GetCount(), 3);
+  EXPECT_TRUE(End(p));
+  EXPECT_EQ(server_.CallCount(kProcLogout), logouts + 1);
+}
+
 // A stop on the private path frees a call the server never answers within
 // a second; nothing is handed back and the done event stays unset.
 TEST_F(SearchWorkerTest, StopFreesABlockedPrivateCall)

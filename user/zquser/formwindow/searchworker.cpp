@@ -215,7 +215,6 @@ void CWorkerThread::OnRunSearch(WPARAM, LPARAM)
     Discard(apiStatus);
     bOk = rc < ZQRETURN_ERROR;
     CopyLastCount(request.pMainSession);
-    ClosePrivateSession();
     while (status.RemoveMessage(kMessageSessionEnded)) {
     }
   } else if (bListOnly) {
@@ -248,5 +247,9 @@ void CWorkerThread::OnRunSearch(WPARAM, LPARAM)
       SetEvent(m_hDone);
   }
   LeaveCriticalSection(&m_lock);
+  // The logout is no part of the user's wait: the session ends after the
+  // hand-back, before the worker takes its next message.
+  if (bPrivate && bStarted)
+    ClosePrivateSession();
   rows.Free();
 }

@@ -9,7 +9,8 @@
 // A server that allows cancelled queries (server information 121) is
 // searched over a private API session of the worker's own: a stop closes
 // its connections and the blocked call returns at once; it names the
-// machine by the address the program's session found. Otherwise the call
+// machine by the address the program's session found, and ends it once the
+// rows are handed back. Otherwise the call
 // goes through the form over the server's shared connection, and a stop
 // only abandons the result.
 //
