@@ -279,15 +279,13 @@ void CUserMainFrame::GetMessageString(UINT id, CString& text) const
 
 void CUserMainFrame::LoadToolbarForMode(int nMode)
 {
-  UINT id = CMainFrameToolBar::ToolbarForMode(nMode);
-  if (id && m_wndToolBar.LoadToolBar(id))
-    RecalcLayout();
+  if (UINT id = CMainFrameToolBar::ToolbarForMode(nMode))
+    LoadMainToolBar(id);
 }
 
 void CUserMainFrame::LoadReportToolbar()
 {
-  if (m_wndToolBar.LoadToolBar(IDR_TOOLBAR_REPORT))
-    RecalcLayout();
+  LoadMainToolBar(IDR_TOOLBAR_REPORT);
 }
 
 bool CUserMainFrame::ReloadMainMenu(UINT menuId)
