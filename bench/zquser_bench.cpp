@@ -11,11 +11,13 @@
 //    and 1.5 times;
 // then, in the same program:
 //  - a search of every request of a form of 10,000 and one of 100,000
-//    (Ctrl+Enter in its search window, timed from the key to the results
-//    list holding every row with nothing left to paint), against the raw
+//    (Ctrl+Enter in its search window, timed from the key to the end of
+//    the first paint that shows the results list holding every row, as the
+//    program notes it), against the raw
 //    ZQGetListEntryWithFields of the same rows from this process: targets
 //    2 and 3 times;
-//  - a click on the first column's header, to the list sorted and painted,
+//  - a click on the first column's header, to the end of the paint of the
+//    list sorted,
 //    against a report list view of this process sorting the same texts
 //    with lstrcmpi and painting them: target 2 times;
 //  - a click on a row, to its request shown in the details (the title
@@ -110,6 +112,32 @@ bool Painted(HWND window)
   DWORD_PTR answer = 0;
   return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &answer) && IsWindowVisible(window) &&
          !GetUpdateRect(window, nullptr, FALSE);
+}
+
+// The performance counter, which the program's paint-time hook uses too.
+LONGLONG Counter()
+{
+  LARGE_INTEGER now;
+  QueryPerformanceCounter(&now);
+  return now.QuadPart;
+}
+
+// Milliseconds from the counter's c0 to the end of the first paint that
+// left the results list's new rows and its header with nothing more to
+// paint, as the program noted it ("ZqRowsPaintedAt", under -testhooks); -1,
+// a fault, when no such paint came after c0. The check that finds the list
+// painted looks only every few milliseconds and may start while the paint
+// is still under way: the paint's own end is what a person waits for.
+double PaintEnd(HWND list, LONGLONG c0)
+{
+  LARGE_INTEGER frequency;
+  QueryPerformanceFrequency(&frequency);
+  const auto at = LONGLONG(reinterpret_cast<INT_PTR>(GetPropA(list, "ZqRowsPaintedAt")));
+  if (at <= c0) {
+    Report("the results list did not paint after the input");
+    return -1;
+  }
+  return double(at - c0) * 1000.0 / double(frequency.QuadPart);
 }
 
 // The forms: Tickets of the roads' fixture grown to 10,000 requests, and
@@ -261,8 +289,11 @@ HWND SearchAll(road::Road& r, HWND view, int rows, double* ms)
   }
   r.Settle(0);
   const auto t0 = Clock::now();
+  const LONGLONG c0 = Counter();
   Unsettled(r, [&] { r.Key(VK_RETURN, VK_CONTROL); });
   *ms = Until(t0, "results list of every request", [&] { return r.RowCount(list) == rows && Painted(list); });
+  if (*ms >= 0)
+    *ms = PaintEnd(list, c0);
   return *ms < 0 ? nullptr : list;
 }
 
@@ -309,9 +340,12 @@ UserRun UserClient(road::Road& r, const std::string& firstSorted, int* nTurn)
     // the list before clicking its header.
     r.Settle(0);
     const auto t1 = Clock::now();
+    const LONGLONG c1 = Counter();
     Unsettled(r, [&] { r.Click(header, POINT{20, box.bottom / 2}); });
     run.sort = Until(t1, "results sorted by the first column",
                      [&] { return r.CellText(list, 0, 0) == firstSorted && Painted(list); });
+    if (run.sort >= 0)
+      run.sort = PaintEnd(list, c1);
     if (run.sort >= 0 && r.CellText(list, 1, 0) < firstSorted)
       Report("the header click did not sort ascending");
   }

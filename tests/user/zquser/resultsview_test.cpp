@@ -602,6 +602,46 @@ TEST_F(ResultsViewTest, TheUsersSearchShowsItsListBeforeTheFirstRequest)
   EXPECT_EQ(1, ListPaints::Loads(hints_));
 }
 
+// The paint-time hook a timing tool reads: the end of the first paint that
+// leaves new rows (a search's, a sort's) and the header with nothing to
+// paint. A later repaint of a row does not move it; without the hook there
+// is nothing to read.
+TEST_F(ResultsViewTest, ThePaintHookNotesTheFirstWholePaintOfNewRows)
+{
+  auto paintedAt = [this] { return LONGLONG(reinterpret_cast<INT_PTR>(GetPropA(List().m_hWnd, "ZqRowsPaintedAt"))); };
+  auto counter = [] {
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return now.QuadPart;
+  };
+  Search(false);
+  UpdateWindow(top_.m_hWnd);
+  EXPECT_EQ(0, paintedAt()) << "noted without the hook";
+
+  CQueryResultsList::EnableTestHook(true);
+  static const struct {
+    const char* name;
+    bool bSort;  // a header click, else a new search
+  } kCases[] = {{"a search", false}, {"a sort", true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const LONGLONG before = counter();
+    if (c.bSort)
+      List().OnHeaderClick(2);
+    else
+      Search(false);
+    EXPECT_GT(before, paintedAt()) << "noted before the paint";
+    UpdateWindow(top_.m_hWnd);
+    const LONGLONG at = paintedAt();
+    EXPECT_LT(before, at);
+    EXPECT_GT(counter(), at);
+    List().RedrawItems(1, 1);
+    UpdateWindow(top_.m_hWnd);
+    EXPECT_EQ(at, paintedAt()) << "a row's repaint moved it";
+  }
+  CQueryResultsList::EnableTestHook(false);
+}
+
 TEST_F(ResultsViewTest, AutomaticSelectionByProperty5003)
 {
   static const struct {

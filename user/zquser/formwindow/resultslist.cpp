@@ -215,6 +215,7 @@ void CQueryResultsList::InvalidateRows()
     rows.top = std::max(rows.top, place.bottom);
   }
   ::RedrawWindow(m_hWnd, &rows, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN);
+  NoteRowsChanged();
 }
 
 void CQueryResultsList::InvalidateHeader()
@@ -505,6 +506,7 @@ LRESULT CQueryResultsList::WindowProc(UINT msg, WPARAM wp, LPARAM lp)
     m_bPainting = true;
     const LRESULT result = CExSelListCtrl::WindowProc(msg, wp, lp);
     m_bPainting = false;
+    NotePainted();
     return result;
   }
   case WM_ERASEBKGND: {

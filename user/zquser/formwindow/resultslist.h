@@ -146,6 +146,13 @@ public:
   // Enter is the pane's Open command.
   BOOL PreTranslateMessage(MSG* msg) override;
 
+  // The paint-time test hook (resultslisthook.cpp): new rows await their
+  // first whole paint; each paint of the list or of its header notes when
+  // it ended, if it was that one.
+  static void EnableTestHook(bool on);
+  void NoteRowsChanged();
+  void NotePainted();
+
 protected:
   BOOL OnChildNotify(UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) override;
   LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override;
@@ -181,6 +188,7 @@ private:
   int m_bAccessible = 0;
   std::vector<int> m_rowEntries;
   bool m_bReordering = false;
+  bool m_bRowsPaintAwaited = false;
   CResultsRowsLook m_paintLook;
   bool m_bPainting = false;
 };

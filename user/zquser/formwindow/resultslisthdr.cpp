@@ -125,6 +125,8 @@ LRESULT CDragableHeader::WindowProc(UINT msg, WPARAM wp, LPARAM lp)
   case WM_PAINT: {
     const LRESULT result = CWnd::WindowProc(msg, wp, lp);
     DrawSortMark();
+    if (m_pList)
+      m_pList->NotePainted();
     return result;
   }
   case WM_RBUTTONDOWN: {

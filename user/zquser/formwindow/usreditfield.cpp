@@ -8,6 +8,7 @@
 #include "csfldinst.h"
 #include "csvalue.h"
 #include "gncurncy.h"
+#include "osconfig.h"
 #include "schemaview.h"
 #include "symmain.h"
 #include "zfcserver.h"

@@ -7,6 +7,7 @@
 
 #include "csalhook.h"
 #include "menutesthook.h"
+#include "resultslist.h"
 #include "tblgrid.h"
 #include "zfcserver.h"
 
@@ -40,6 +41,7 @@ void AllowTestHooks(bool bAllowed)
   GetUserTestState().bAllowed = bAllowed;
   WorkflowTestHook::Instance().AllowTestHook(bAllowed);
   CTblGridWnd::EnableTestHook(bAllowed ? TRUE : FALSE);
+  CQueryResultsList::EnableTestHook(bAllowed);
   WatchOpenMenus(bAllowed);
 }
 
