@@ -6,7 +6,10 @@
 // header, its buffers, the CRC-32 it checks), not the compression itself.
 // Both sides write into a new buffer per run, as the container's callers
 // get one. Prints min and median times of both; the target is the container
-// within 1.1 times plain zlib.
+// within 1.1 times plain zlib. The two sides run separate copies of zlib
+// (the container's is linked into zqutl63.dll), and on some processors where
+// the linker happens to put inflate moves it by up to 5%, so the figure can
+// move with a build that changes neither side.
 //   source tools/wine-env.sh; zq_start_wine; wine build/win/bin/zqutl63_compress_bench.exe
 #include <windows.h>
 #include <zlib.h>
