@@ -27,8 +27,11 @@ constexpr unsigned kChunk = 64 * 1024;
 // counts allow); a file is read in chunks.
 constexpr unsigned kMemoryPiece = 1u << 30;
 // Memory output goes to inflate in slices, each summed while it is still in
-// the processor's cache.
-constexpr unsigned kSlice = 256 * 1024;
+// the processor's cache. Each slice but the last costs zlib a copy into its
+// window and slower matches back across the slice's start: 2% of the
+// inflate at 256 KB, under 1% at 1 MB, which still sums from the cache at
+// the checksum's full speed.
+constexpr unsigned kSlice = 1024 * 1024;
 // Raw deflate expands at most 1032:1.
 constexpr uint64_t kMaxRatio = 1032;
 

@@ -1,10 +1,15 @@
 // The compressed data container against plain zlib raw deflate and inflate
-// (level 6) on the same mixed text, 1 MB and 64 MB, 60 and 5 alternating
-// runs. Both sides are zlib: this measures only what the container's
-// wrapper adds (its header, its buffers), not the compression itself. Both
-// sides write into a new buffer per run, as the container's callers get
-// one. Prints min and median times of both; the target is the container
-// within 1.1 times plain zlib.
+// (level 6) on the same mixed text, 1 MB and 64 MB, in alternating runs: 60
+// of each at 1 MB; at 64 MB 5 of compress (2 s each) and 21 of uncompress,
+// whose few percent a median of 5 does not tell from the machine's noise.
+// Both sides are zlib: this measures only what the container adds (its
+// header, its buffers, the CRC-32 it checks), not the compression itself.
+// Both sides write into a new buffer per run, as the container's callers
+// get one. Prints min and median times of both; the target is the container
+// within 1.1 times plain zlib. The two sides run separate copies of zlib
+// (the container's is linked into zqutl63.dll), and on some processors where
+// the linker happens to put inflate moves it by up to 5%, so the figure can
+// move with a build that changes neither side.
 //   source tools/wine-env.sh; zq_start_wine; wine build/win/bin/zqutl63_compress_bench.exe
 #include <windows.h>
 #include <zlib.h>
@@ -116,14 +121,16 @@ void ContainerUncompress(void* p) {
 BenchReport g_report("zqutl63_compress_bench");
 
 // The two sides alternate run by run, so that load on the machine hits both
-// alike.
-void Run(size_t size, int runs) {
+// alike; the uncompress runs past the compress runs keep the same order.
+void Run(size_t size, int compressRuns, int uncompressRuns) {
   Case c;
   c.text = MixedText(size);
   std::vector<double> zc, zd, uc, ud;
-  for (int i = 0; i < runs; ++i) {
-    zc.push_back(Ms(ZlibCompress, &c));
-    uc.push_back(Ms(ContainerCompress, &c));
+  for (int i = 0; i < std::max(compressRuns, uncompressRuns); ++i) {
+    if (i < compressRuns) {
+      zc.push_back(Ms(ZlibCompress, &c));
+      uc.push_back(Ms(ContainerCompress, &c));
+    }
     zd.push_back(Ms(ZlibUncompress, &c));
     ud.push_back(Ms(ContainerUncompress, &c));
   }
@@ -152,7 +159,7 @@ void Run(size_t size, int runs) {
 
 int main() {
   std::printf("the container's wrapper around zlib against plain zlib (both sides are zlib); min and median\n");
-  Run(1 << 20, 60);
-  Run(64 << 20, 5);
+  Run(1 << 20, 60, 60);
+  Run(64 << 20, 5, 21);
   return g_report.ExitCode();
 }

@@ -228,13 +228,14 @@ TEST(UtlCompress, DamagedContainersGiveTheirCodes) {
   }
 }
 
-// Output of several hundred kilobytes is checked as a whole: a header that
-// understates the length by a little or by much, or overstates it, and a
-// CRC that misses a byte near the end are refused; lengths on and off the
-// round numbers come back whole.
+// Output of several hundred kilobytes to megabytes, which goes to zlib in
+// slices, is checked as a whole: a header that understates the length by a
+// little or by much, or overstates it, and a CRC that misses a byte near the
+// end are refused; lengths on and off the round numbers (and so on and off
+// a slice's end) come back whole.
 TEST(UtlCompress, LargeOutputsAreCheckedWhole) {
   static const int kLength = UTL_COMPRESS_LENGTH, kCorrupt = UTL_COMPRESS_CORRUPT;
-  for (size_t size : {size_t(524288), size_t(600001)}) {
+  for (size_t size : {size_t(524288), size_t(600001), size_t(2) << 20, (size_t(2) << 20) + 1}) {
     const Bytes data = MixedText(size);
     Result good;
     Compress(data, good);
