@@ -334,8 +334,9 @@ TEST_F(ResultsViewTest, ColumnsAndRowsOfASearch)
   EXPECT_EQ(0, doc_->GetShownIndex());
   EXPECT_EQ("Number 1 of 50", Status(1));
   EXPECT_EQ("1 Selected", Status(0));
-  EXPECT_TRUE(IsWindowVisible(List().m_hWnd));
+  // The pane's paint shows the list.
   UpdateWindow(top_.m_hWnd);
+  EXPECT_TRUE(IsWindowVisible(List().m_hWnd));
   int colours = 0;
   EXPECT_TRUE(zwutltest::SaveScreenshot(top_.m_hWnd, "resultslist.bmp", &colours));
   EXPECT_GT(colours, 3);
@@ -384,6 +385,76 @@ TEST_F(ResultsViewTest, ANewSearchShowsItsRowsAfreshFromTheTop)
     EXPECT_EQ("Number 1 of " + std::to_string(n), Status(1));
     EXPECT_EQ("000000000000001", ColumnTexts(0)[0]);
     EXPECT_EQ(std::vector<int>{0}, HighlightedRows());
+  }
+}
+
+// Whatever the list showed before, once the pane has painted after a
+// search the list shows with its header, its rows and a vertical scroll bar
+// drawn for them (none for rows that fit), and the focus stays where it
+// was.
+TEST_F(ResultsViewTest, EachSearchShowsTheListWithItsScrollBarAndRows)
+{
+  static const struct {
+    const char* name;
+    bool groupColumn;   // a fourth column: the columns are built anew
+    uint32_t rows;      // 0: all 50
+    bool listFocused;   // the list has the focus at the search
+    bool scrollBar;
+  } kCases[] = {
+      {"the window's first search", false, 0, false, true},
+      {"the same columns, rows that fit", false, 3, false, false},
+      {"the same columns, all rows", false, 0, true, true},
+      {"new columns", true, 0, false, true},
+      {"new columns, the list focused", false, 0, true, true},
+      {"new columns, rows that fit", true, 3, false, false},
+  };
+  // The distinct colours down the middle of the vertical bar's place.
+  auto barColours = [this]() {
+    RECT window{};
+    List().GetWindowRect(&window);
+    RECT client{};
+    List().GetClientRect(&client);
+    const int border = (window.right - window.left - client.right - GetSystemMetrics(SM_CXVSCROLL)) / 2;
+    const int x = window.right - window.left - border - GetSystemMetrics(SM_CXVSCROLL) / 2;
+    HDC dc = GetWindowDC(List().m_hWnd);
+    std::vector<COLORREF> seen;
+    for (int y = border; y < window.bottom - window.top - border; y++) {
+      const COLORREF c = GetPixel(dc, x, y);
+      if (std::find(seen.begin(), seen.end(), c) == seen.end())
+        seen.push_back(c);
+    }
+    ReleaseDC(List().m_hWnd, dc);
+    return seen.size();
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    if (c.listFocused)
+      List().SetFocus();
+    else
+      top_.SetFocus();
+    groupColumn_ = c.groupColumn;
+    Search(false, c.rows);
+    UpdateWindow(top_.m_hWnd);
+    const int n = c.rows ? int(c.rows) : 50;
+    ASSERT_TRUE(IsWindowVisible(List().m_hWnd));
+    EXPECT_EQ(c.listFocused, GetFocus() == List().m_hWnd);
+    EXPECT_EQ(c.groupColumn ? 4 : 3, Header_GetItemCount(List().GetHeaderCtrl()));
+    EXPECT_TRUE(IsWindowVisible(List().GetHeaderCtrl()));
+    ASSERT_EQ(n, List().GetItemCount());
+    EXPECT_EQ(std::vector<int>{0}, HighlightedRows());
+    EXPECT_EQ(c.scrollBar, (List().GetStyle() & WS_VSCROLL) != 0);
+    if (!c.scrollBar)
+      continue;
+    SCROLLINFO bar{};
+    bar.cbSize = sizeof bar;
+    bar.fMask = SIF_ALL;
+    ASSERT_TRUE(GetScrollInfo(List().m_hWnd, SB_VERT, &bar));
+    EXPECT_EQ(0, bar.nMin);
+    EXPECT_EQ(n - 1, bar.nMax);
+    EXPECT_EQ(UINT(List().GetCountPerPage()), bar.nPage);
+    EXPECT_EQ(0, bar.nPos);
+    // Arrows, track and thumb.
+    EXPECT_GE(barColours(), 3u);
   }
 }
 
@@ -907,7 +978,7 @@ TEST_F(ResultsViewTest, RowColoursFromTheViewsValueMap)
   // Nothing selected: the rows draw in their own colours.
   ViewProps().SetPropUnsigned(ZQProp::kResultsAutoSelect, 2);
   const auto pixelsOf = [this](int nRow, COLORREF colour) {
-    UpdateWindow(List().m_hWnd);
+    UpdateWindow(top_.m_hWnd);
     RECT rc{};
     List().GetItemRect(nRow, &rc, LVIR_BOUNDS);
     HDC dc = GetDC(List().m_hWnd);

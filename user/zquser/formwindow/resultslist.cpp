@@ -20,6 +20,7 @@
 #include "resultsview.h"
 #include "symfonts.h"
 #include "symsession.h"
+#include "winhandle.h"
 #include "zfcentlst.h"
 #include "zfcpref.h"
 #include "zfcschma.h"
@@ -196,10 +197,28 @@ void CQueryResultsList::SetRows(int n)
   // keeps its layout.
   if (n != GetItemCount())
     SetItemCountEx(n, LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
+  if (n > 0 && !m_bRowsMeasured)
+    MeasureRows();
   // New rows show from the top; every row shown changed.
   if (n > 0 && GetTopIndex() > 0)
     EnsureVisible(0, FALSE);
   InvalidateRows();
+}
+
+void CQueryResultsList::MeasureRows()
+{
+  // The control measures its rows and lays its scroll bars out when it
+  // first paints rows, and every layout of a shown list redraws each of
+  // its themed bars twice, a few milliseconds a bar: in the user's wait
+  // for the first search. A print into a DC that shows nothing measures
+  // now; a hidden list or one that is not redrawing lays out without
+  // drawing, and its first paint only draws.
+  zq::UniqueMemoryDC dc(::CreateCompatibleDC(nullptr));
+  if (!dc)
+    return;
+  ::IntersectClipRect(dc.get(), 0, 0, 0, 0);
+  SendMessage(WM_PRINTCLIENT, WPARAM(dc.get()), PRF_CLIENT);
+  m_bRowsMeasured = true;
 }
 
 void CQueryResultsList::InvalidateRows()

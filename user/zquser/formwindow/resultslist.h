@@ -116,7 +116,10 @@ public:
   void SetRowColor(int nEntry, COLORREF color);
   void ClearRowColors() { m_rowColors.clear(); }
   // n rows showing entries 0 to n - 1 in order, none selected or focused,
-  // shown from the top; 0 empties the list. Only the rows repaint.
+  // shown from the top; 0 empties the list. Only the rows repaint. The
+  // first rows of the control are measured at once: a caller that hides
+  // the list or stops its redrawing meanwhile keeps the scroll bars from
+  // being drawn until the list shows.
   void SetRows(int n);
   // The entry a row shows; -1 past the rows.
   int EntryOfRow(int nRow) const
@@ -163,6 +166,9 @@ private:
   void OnGetDispInfo(NMLVDISPINFOA* info);
   // The area below the header repaints.
   void InvalidateRows();
+  // The row measuring and scroll bar layout of the control's first paint
+  // with rows, done at once and drawing nothing (SetRows says why).
+  void MeasureRows();
   // Up to this many selected rows change state one by one; more at once,
   // which takes the control a step per row.
   static constexpr int kFewRows = 64;
@@ -189,6 +195,7 @@ private:
   std::vector<int> m_rowEntries;
   bool m_bReordering = false;
   bool m_bRowsPaintAwaited = false;
+  bool m_bRowsMeasured = false;
   CResultsRowsLook m_paintLook;
   bool m_bPainting = false;
 };

@@ -331,6 +331,12 @@ void CResultsView::ShowNewResults(bool bAutoSelect)
       // The control lays itself out and repaints once, when it draws
       // again, not at every change of its rows, columns and selection; the
       // old rows go first: changing columns under rows visits each row.
+      // A shown list draws its scroll bars at each layout (the pane's
+      // resize for the new rows is another), a hidden one only when
+      // OnDraw shows it; the focus stays where the user left it.
+      HWND focus = ::GetFocus();
+      if (m_wndList.IsWindowVisible() && focus != m_wndList.m_hWnd && !::IsChild(m_wndList.m_hWnd, focus))
+        m_wndList.ShowWindow(SW_HIDE);
       m_wndList.SendMessage(WM_SETREDRAW, FALSE);
       m_wndList.SetRows(0);
       RebuildColumns();
