@@ -398,6 +398,7 @@ bool CMDIFormDoc::Search(CZQServer& server, const CZQNameType& form, const CFiel
   m_searchTime = CRefreshQueue::Get().Now();
   m_resultIds.Free();
   const int nEntries = GetEntryCount();
+  m_resultIds.Reserve(nEntries);
   for (int i = 0; i < nEntries; ++i)
     m_resultIds.Add(RowIdOf(i), 0);
   if (resultMode == 5)
