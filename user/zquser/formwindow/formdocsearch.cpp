@@ -8,8 +8,10 @@
 
 #include <memory>
 
+#include "afxmdi.h"
 #include "canceldlg.h"
 #include "cappenv.h"
+#include "childframe.h"
 #include "csadapter.h"
 #include "csalengine.h"
 #include "csschema.h"
@@ -54,10 +56,13 @@ bool HasRealError(CZQStatusList& status)
 }
 
 // The modeless window and the disabled main window, undone in that order
-// whatever way the search ends.
+// whatever way the search ends. The main window's focus goes to the active
+// form window's form view, which hands it to its field: a focus that never
+// left a field of that view is where the main window would put it, and
+// taking it round the frames again costs more than a short search.
 class CSearchWait {
 public:
-  explicit CSearchWait(CWnd* pMain) : m_pMain(pMain)
+  explicit CSearchWait(CWnd* pMain) : m_pMain(pMain), m_hFocus(::GetFocus())
   {
     if (m_pMain && m_pMain->m_hWnd)
       m_pMain->EnableWindow(FALSE);
@@ -66,7 +71,8 @@ public:
   {
     if (m_pMain && m_pMain->m_hWnd) {
       m_pMain->EnableWindow(TRUE);
-      ::SetFocus(m_pMain->m_hWnd);
+      if (!FocusStayedInForm())
+        ::SetFocus(m_pMain->m_hWnd);
     }
     if (m_dialog.m_hWnd)
       m_dialog.DestroyWindow();
@@ -74,7 +80,18 @@ public:
   CCancelDlg& Dialog() { return m_dialog; }
 
 private:
+  bool FocusStayedInForm() const
+  {
+    if (m_dialog.m_hWnd || !m_hFocus || ::GetFocus() != m_hFocus)
+      return false;
+    auto* pMain = dynamic_cast<CMDIFrameWnd*>(m_pMain);
+    auto* pFrame = pMain ? dynamic_cast<CUserChildFrame*>(pMain->MDIGetActive()) : nullptr;
+    CView* pForm = pFrame ? pFrame->GetFormView() : nullptr;
+    return pForm && pFrame->GetActiveView() == pForm && ::IsChild(pForm->m_hWnd, m_hFocus);
+  }
+
   CWnd* m_pMain;
+  HWND m_hFocus;
   CCancelDlg m_dialog;
 };
 
