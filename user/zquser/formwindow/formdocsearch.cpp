@@ -131,6 +131,22 @@ CZQServer* CMDIFormDoc::GetServer(int nIndex)
   return nIndex == 0 ? pWorkspace->GetServer(m_server.GetName()) : nullptr;
 }
 
+// The last search's worker runs the next one too: a thread's start costs as
+// much as receiving thousands of rows. The thread handle outlives the thread
+// object, which deletes itself.
+bool CMDIFormDoc::StartSearchWorker()
+{
+  if (m_pIdleWorker)
+    return true;
+  auto* pWorker = static_cast<CWorkerThread*>(AfxBeginThread(RUNTIME_CLASS(CWorkerThread)));
+  if (!pWorker)
+    return false;
+  m_pIdleWorker = pWorker;
+  ::DuplicateHandle(::GetCurrentProcess(), pWorker->m_hThread, ::GetCurrentProcess(), &m_hIdleWorker, 0, FALSE,
+                    DUPLICATE_SAME_ACCESS);
+  return true;
+}
+
 bool CMDIFormDoc::RunSearchWorker(CZQServer& server, const CZQQualifier& qualifier, const CZQSortList& sort,
                                   const CZQEntryListFieldList& fields, int report, CZQStatusList& status)
 {
@@ -154,21 +170,13 @@ bool CMDIFormDoc::RunSearchWorker(CZQServer& server, const CZQQualifier& qualifi
   CEventHandle stop, done;
   if (!stop.h || !done.h)
     return false;
-  // The last search's worker runs this one too: a thread's start costs as
-  // much as receiving thousands of rows. The thread handle outlives the
-  // thread object, which deletes itself.
+  // A worker that did not start is a failed search; the window comes back.
+  if (!StartSearchWorker())
+    return false;
   CWorkerThread* pWorker = m_pIdleWorker;
   HANDLE hThread = m_hIdleWorker;
   m_pIdleWorker = nullptr;
   m_hIdleWorker = nullptr;
-  if (!pWorker) {
-    pWorker = static_cast<CWorkerThread*>(AfxBeginThread(RUNTIME_CLASS(CWorkerThread)));
-    // A worker that did not start is a failed search; the window comes back.
-    if (!pWorker)
-      return false;
-    ::DuplicateHandle(::GetCurrentProcess(), pWorker->m_hThread, ::GetCurrentProcess(), &hThread, 0, FALSE,
-                      DUPLICATE_SAME_ACCESS);
-  }
   block->sort = sort;
   block->fields = fields;
   block->qualifier = qualifier;
