@@ -16,12 +16,22 @@ const char kSource[] = "zfcentry";
 
 void CZQEntryId::FreeIds()
 {
-  OSKeepAwake awake(1);
-  FreeZQEntryIdList(&m_ids, 0);
+  if (m_ids.items && m_ids.items != &m_one) {
+    OSKeepAwake awake(1);
+    FreeZQEntryIdList(&m_ids, 0);
+  }
   m_ids = ZQEntryIdList{0, nullptr};
 }
 
-CZQEntryId::CZQEntryId() : m_ids{0, nullptr} {}
+ZQEntryIdType* CZQEntryId::MakeRoom(uint32_t n)
+{
+  if (n != 1)
+    return static_cast<ZQEntryIdType*>(ZQCalloc(n, sizeof(ZQEntryIdType)));
+  memset(m_one, 0, sizeof m_one);
+  return &m_one;
+}
+
+CZQEntryId::CZQEntryId() : m_ids{0, nullptr}, m_one{} {}
 
 CZQEntryId::CZQEntryId(const ZQEntryIdList& ids) : CZQEntryId()
 {
@@ -45,7 +55,7 @@ CZQEntryId& CZQEntryId::Assign(const ZQEntryIdList& ids)
   FreeIds();
   if (ids.numItems == 0 || !ids.items)
     return *this;
-  m_ids.items = static_cast<ZQEntryIdType*>(ZQCalloc(ids.numItems, sizeof(ZQEntryIdType)));
+  m_ids.items = MakeRoom(ids.numItems);
   if (!m_ids.items) {
     ZFC_REPORT(zfcentry::kSource);
     return *this;
@@ -77,8 +87,7 @@ bool CZQEntryId::SetFromText(const CGNString& text)
     if (parts.GetItem(i)->GetLength() > ZQ_MAX_ENTRYID_SIZE)
       return false;
   }
-  m_ids.items =
-      static_cast<ZQEntryIdType*>(ZQCalloc(size_t(parts.GetCount()), sizeof(ZQEntryIdType)));
+  m_ids.items = MakeRoom(uint32_t(parts.GetCount()));
   if (!m_ids.items)
     return false;
   m_ids.numItems = uint32_t(parts.GetCount());
@@ -114,7 +123,7 @@ CZQEntryIdList& CZQEntryIdList::operator=(const CZQEntryIdList& src)
   if (this == &src)
     return *this;
   Free();
-  AllocateItemList(unsigned(src.GetCount()));
+  Reserve(src.GetCount());
   for (int i = 0; i < src.GetCount(); ++i) {
     int nData = 0;
     CZQEntryId* p = src.GetItemAndData(i, nData);
@@ -127,11 +136,44 @@ CZQEntryIdList& CZQEntryIdList::operator=(const CZQEntryIdList& src)
 void CZQEntryIdList::Free()
 {
   for (int i = 0; i < GetCount(); ++i)
-    delete GetItem(i);
+    DeleteId(GetItem(i));
   CGNList::Free();
   m_data.Free();
+  free(m_pBlock);
+  m_pBlock = nullptr;
+  m_nBlock = m_nBlockUsed = 0;
   free(m_export.items);
   m_export = ZQEntryIdListList{0, nullptr};
+}
+
+bool CZQEntryIdList::Reserve(int nCount)
+{
+  if (nCount <= GetCount())
+    return true;
+  if (!AllocateItemList(unsigned(nCount)) || !m_data.AllocateItemList(unsigned(nCount)))
+    return false;
+  // One block per list: items past it are made one by one.
+  if (m_pBlock)
+    return true;
+  const int nRoom = nCount - GetCount();
+  m_pBlock = static_cast<CZQEntryId*>(malloc(size_t(nRoom) * sizeof(CZQEntryId)));
+  if (!m_pBlock)
+    return false;
+  m_nBlock = nRoom;
+  m_nBlockUsed = 0;
+  return true;
+}
+
+void CZQEntryIdList::DeleteId(CZQEntryId* p)
+{
+  if (!InBlock(p)) {
+    delete p;
+    return;
+  }
+  p->~CZQEntryId();
+  // The last item made may be made again; other places stay unused.
+  if (p == m_pBlock + m_nBlockUsed - 1)
+    --m_nBlockUsed;
 }
 
 bool CZQEntryIdList::Add(const ZQEntryIdList& ids, int nData)
@@ -143,16 +185,17 @@ bool CZQEntryIdList::InsertAt(int i, const ZQEntryIdList& ids, int nData)
 {
   if (i < 0 || i > GetCount())
     return false;
-  CZQEntryId* p = new (std::nothrow) CZQEntryId(ids);
+  CZQEntryId* p = m_nBlockUsed < m_nBlock ? new (m_pBlock + m_nBlockUsed++) CZQEntryId(ids)
+                                           : new (std::nothrow) CZQEntryId(ids);
   if (!p)
     return false;
   if (!InsertItem(i, reinterpret_cast<intptr_t>(p))) {
-    delete p;
+    DeleteId(p);
     return false;
   }
   if (!m_data.InsertItem(i, nData)) {
     DeleteItem(i);
-    delete p;
+    DeleteId(p);
     return false;
   }
   return true;
@@ -162,7 +205,7 @@ void CZQEntryIdList::RemoveAt(int i)
 {
   if (i < 0 || i >= GetCount())
     return;
-  delete GetItem(i);
+  DeleteId(GetItem(i));
   DeleteItem(i);
   m_data.DeleteItem(i);
 }

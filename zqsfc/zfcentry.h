@@ -2,6 +2,9 @@
 // entry of a join form, joined with "|" in text), and CZQEntryIdList, entry
 // ids with one caller-defined integer each, exported as the API's
 // ZQEntryIdListList. An id longer than 15 bytes is refused, never cut.
+// A single id is held in the object, several in an array from the API's
+// heap; a list reserved for its count makes its ids in one block, so the
+// ids of a search's thousands of results cost no allocation each.
 // Not yet here: the result-list columns, entry lists and field-value lists.
 #pragma once
 
@@ -31,8 +34,12 @@ public:
 
 private:
   void FreeIds();
+  // Room for n ids, zeroed: the own slot for one, else a new array from
+  // the API's heap; null when memory runs out.
+  ZQEntryIdType* MakeRoom(uint32_t n);
 
   ZQEntryIdList m_ids;
+  ZQEntryIdType m_one;
 };
 
 class CZQEntryIdList : public CGNList {
@@ -43,6 +50,10 @@ public:
   CZQEntryIdList& operator=(const CZQEntryIdList& src);
 
   void Free() override;
+  // Room for nCount ids in all, made in one block with the item arrays;
+  // false when memory runs out (the list is unchanged and still grows
+  // item by item).
+  bool Reserve(int nCount);
   // Appends copies of the ids with the caller's integer.
   bool Add(const ZQEntryIdList& ids, int nData);
   bool InsertAt(int i, const ZQEntryIdList& ids, int nData);
@@ -54,6 +65,13 @@ public:
   ZQEntryIdListList* GetZQEntryIdListList();
 
 private:
+  bool InBlock(const CZQEntryId* p) const { return p >= m_pBlock && p < m_pBlock + m_nBlock; }
+  void DeleteId(CZQEntryId* p);
+
   CGNList m_data{10, 10};
   ZQEntryIdListList m_export{0, nullptr};
+  // The reserved items: made in place, unmade one by one, freed together.
+  CZQEntryId* m_pBlock = nullptr;
+  int m_nBlock = 0;
+  int m_nBlockUsed = 0;
 };

@@ -151,6 +151,28 @@ TEST_F(FormFlowsTest, ANewSearchWindowTakesBackTheLastSearchWithQueryOnOpen2)
   EXPECT_EQ("'Status' = \"New\"", std::string(text));
 }
 
+// A window in search mode starts its search worker once it idles, and
+// its first search runs there; a window in another mode starts none, and a
+// switch to search mode starts it.
+TEST_F(FormFlowsTest, ASearchWindowStartsItsWorkerWhileItIdles)
+{
+  Open(1);
+  ctltest::Pump(20);
+  EXPECT_EQ(nullptr, doc_->GetIdleSearchWorker());
+  view_->NewRequestOrSearch(2, 0);
+  ASSERT_EQ(2, view_->GetWindowMode());
+  // Nothing starts before the window's messages run.
+  EXPECT_EQ(nullptr, doc_->GetIdleSearchWorker());
+  ctltest::Pump(20);
+  const CWorkerThread* pWorker = doc_->GetIdleSearchWorker();
+  ASSERT_NE(nullptr, pWorker);
+  const size_t nLists = server_.OutputLines("list Sample").size();
+  view_->OnSearch();
+  EXPECT_EQ(nLists + 1, server_.OutputLines("list Sample").size());
+  EXPECT_GT(doc_->GetResultIds().GetCount(), 0);
+  EXPECT_EQ(pWorker, doc_->GetIdleSearchWorker());
+}
+
 // A search bar text that does not parse: no list reaches the server, the
 // window's session shows the status (the program's shows it in the error
 // dialog), and the status names the error in words and shows the text with

@@ -17,6 +17,7 @@
 #include "testpaths.h"
 #include "zfcaction.h"
 #include "zfcactlink.h"
+#include "zquserres.h"
 #include "zwutlshot.h"
 
 namespace formroadtest {
@@ -185,6 +186,75 @@ TEST_F(FormRoadTest, SearchModifyAndSubmitByMouseAndKeys)
   EXPECT_FALSE(doc_->IsModified());
   EXPECT_TRUE(errors.shown.empty()) << ::testing::PrintToString(errors.shown);
   Shot("road_submit.bmp");
+}
+
+// Where the keyboard focus is once a search has listed its matches and
+// shown the first: in the field it was in, as the user left it; a focus
+// that was nowhere or outside the form goes to the form's field that had
+// it last (Status, clicked in the case before).
+TEST_F(FormRoadTest, TheFocusAfterASearch)
+{
+  DialogAnswerer errors;
+  Open(2, false);
+  child_->MDIActivate();
+  ::SetForegroundWindow(frame_->m_hWnd);
+  Run(100);
+  enum Start { kTypedInSummary, kClickedStatus, kNoFocus, kResultsList };
+  static const struct {
+    const char* name;
+    Start start;
+    const char* focus;
+  } kCases[] = {
+      {"Summary typed in", kTypedInSummary, "where it was"},
+      {"Status clicked", kClickedStatus, "where it was"},
+      {"no focus", kNoFocus, "field 7"},
+      {"results list", kResultsList, "field 7"},
+  };
+  // The focus named by its place.
+  auto place = [&](HWND before) -> std::string {
+    HWND focus = ::GetFocus();
+    CQueryResultsList* list = ResultsList();
+    if (!focus)
+      return "none";
+    if (focus == before)
+      return "where it was";
+    if (focus == view_->m_hWnd)
+      return "form view";
+    if (list && focus == list->m_hWnd)
+      return "results list";
+    if (::IsChild(view_->m_hWnd, focus))
+      for (const auto& [id, pSymbol] : symbols_)
+        if (view_->GetSymbolList()->GetActiveSymbol() == pSymbol)
+          return "field " + std::to_string(id);
+    char name[64] = "";
+    ::GetClassNameA(focus, name, sizeof name);
+    return name;
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    if (view_->GetWindowMode() != 2)
+      Press(VK_F3);
+    ASSERT_EQ(2, view_->GetWindowMode());
+    const size_t nLists = server_.OutputLines("list Sample").size();
+    HWND before = nullptr;
+    if (c.start == kTypedInSummary || c.start == kClickedStatus) {
+      ClickField(c.start == kTypedInSummary ? kSummary : kStatus);
+      if (c.start == kTypedInSummary)
+        Type("Print%");
+      before = ::GetFocus();
+      ASSERT_NE(nullptr, before);
+      Press(VK_RETURN, VK_CONTROL);
+    } else {
+      CQueryResultsList* list = ResultsList();
+      ::SetFocus(c.start == kResultsList && list ? list->m_hWnd : nullptr);
+      before = ::GetFocus();
+      frame_->SendMessage(WM_COMMAND, ID_FORM_SEARCH);
+    }
+    Run(300);
+    ASSERT_EQ(nLists + 1, server_.OutputLines("list Sample").size());
+    EXPECT_EQ(c.focus, place(before));
+  }
+  EXPECT_TRUE(errors.shown.empty()) << ::testing::PrintToString(errors.shown);
 }
 
 // With a row of the results list clicked, Ctrl+P and File > Print print

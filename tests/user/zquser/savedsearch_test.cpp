@@ -287,6 +287,35 @@ TEST_F(SavedSearchTest, RecentSearchesOncePerSearchAndNineAtMost)
   EXPECT_EQ(Items(ActionsPopup("&Recent Searches"))[0], "&1 Summary=Q11 27984");
 }
 
+// A new recent search changes the main window's search popups in place:
+// the menu bar shows nothing new, and the main window is not laid out again
+// (a frame change after every search cost more than the menus).
+TEST_F(SavedSearchTest, ARecentSearchChangesThePopupsWithoutTheMainWindowsLayout)
+{
+  Open(2, false);
+  Enter(formflowtest::kSummary, "Print%");
+  static HWND s_frame;
+  static int s_nLayouts;
+  s_frame = frame_->m_hWnd;
+  s_nLayouts = 0;
+  HHOOK hook = SetWindowsHookExA(
+      WH_CALLWNDPROC,
+      [](int code, WPARAM wp, LPARAM lp) -> LRESULT {
+        const auto* msg = reinterpret_cast<const CWPSTRUCT*>(lp);
+        if (code == HC_ACTION && msg->hwnd == s_frame && msg->message == WM_NCCALCSIZE)
+          ++s_nLayouts;
+        return CallNextHookEx(nullptr, code, wp, lp);
+      },
+      nullptr, GetCurrentThreadId());
+  ASSERT_NE(hook, nullptr);
+  view_->OnSearch();
+  UnhookWindowsHookEx(hook);
+  EXPECT_EQ(RecentNames(), (std::vector<std::string>{"Summary=Print%"}));
+  EXPECT_EQ(Items(ActionsPopup("&Recent Searches")), (std::vector<std::string>{"&1 Summary=Print% 27984"}));
+  EXPECT_EQ(Items(ActionsPopup("View Recen&t Searches")).size(), 1u);
+  EXPECT_EQ(s_nLayouts, 0);
+}
+
 TEST_F(SavedSearchTest, MySearchesDeletesAfterAskingAndEmptiesTheMenus)
 {
   Open(2, false);

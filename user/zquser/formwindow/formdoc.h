@@ -280,6 +280,12 @@ public:
   // with the stop dialog; false after a failure or a stop.
   bool RunSearchWorker(CZQServer& server, const CZQQualifier& qualifier, const CZQSortList& sort,
                        const CZQEntryListFieldList& fields, int report, CZQStatusList& status);
+  // The worker that runs the window's next search, started when there is
+  // none; false when no thread could start. A search window starts it while
+  // it idles: a thread's start costs a search about a millisecond.
+  bool StartSearchWorker();
+  // The worker waiting for the next search, or null.
+  const CWorkerThread* GetIdleSearchWorker() const { return m_pIdleWorker; }
   // The alert list: the alert form on every server of alertForms, one entry per
   // server.
   bool QueryAlerts(const std::vector<CAlertForm>& alertForms, const CFieldIdTextList& qbe, const CGNString& text,

@@ -39,6 +39,10 @@ void CMDIFormDoc::MergeServerResults()
   m_received.Free();
   m_values.Free();
   m_resultIds.Free();
+  int nRows = 0;
+  for (const CZQEntryListList& entries : m_perServerEntries)
+    nRows += entries.GetCount();
+  m_resultIds.Reserve(nRows);
   for (size_t i = 0; i < m_perServerEntries.size(); ++i) {
     CZQEntryListList& entries = m_perServerEntries[i];
     for (int r = 0; r < entries.GetCount(); ++r) {

@@ -8,8 +8,10 @@
 
 #include <memory>
 
+#include "afxmdi.h"
 #include "canceldlg.h"
 #include "cappenv.h"
+#include "childframe.h"
 #include "csadapter.h"
 #include "csalengine.h"
 #include "csschema.h"
@@ -54,10 +56,13 @@ bool HasRealError(CZQStatusList& status)
 }
 
 // The modeless window and the disabled main window, undone in that order
-// whatever way the search ends.
+// whatever way the search ends. The main window's focus goes to the active
+// form window's form view, which hands it to its field: a focus that never
+// left a field of that view is where the main window would put it, and
+// taking it round the frames again costs more than a short search.
 class CSearchWait {
 public:
-  explicit CSearchWait(CWnd* pMain) : m_pMain(pMain)
+  explicit CSearchWait(CWnd* pMain) : m_pMain(pMain), m_hFocus(::GetFocus())
   {
     if (m_pMain && m_pMain->m_hWnd)
       m_pMain->EnableWindow(FALSE);
@@ -66,7 +71,8 @@ public:
   {
     if (m_pMain && m_pMain->m_hWnd) {
       m_pMain->EnableWindow(TRUE);
-      ::SetFocus(m_pMain->m_hWnd);
+      if (!FocusStayedInForm())
+        ::SetFocus(m_pMain->m_hWnd);
     }
     if (m_dialog.m_hWnd)
       m_dialog.DestroyWindow();
@@ -74,7 +80,18 @@ public:
   CCancelDlg& Dialog() { return m_dialog; }
 
 private:
+  bool FocusStayedInForm() const
+  {
+    if (m_dialog.m_hWnd || !m_hFocus || ::GetFocus() != m_hFocus)
+      return false;
+    auto* pMain = dynamic_cast<CMDIFrameWnd*>(m_pMain);
+    auto* pFrame = pMain ? dynamic_cast<CUserChildFrame*>(pMain->MDIGetActive()) : nullptr;
+    CView* pForm = pFrame ? pFrame->GetFormView() : nullptr;
+    return pForm && pFrame->GetActiveView() == pForm && ::IsChild(pForm->m_hWnd, m_hFocus);
+  }
+
   CWnd* m_pMain;
+  HWND m_hFocus;
   CCancelDlg m_dialog;
 };
 
@@ -114,6 +131,22 @@ CZQServer* CMDIFormDoc::GetServer(int nIndex)
   return nIndex == 0 ? pWorkspace->GetServer(m_server.GetName()) : nullptr;
 }
 
+// The last search's worker runs the next one too: a thread's start costs as
+// much as receiving thousands of rows. The thread handle outlives the thread
+// object, which deletes itself.
+bool CMDIFormDoc::StartSearchWorker()
+{
+  if (m_pIdleWorker)
+    return true;
+  auto* pWorker = static_cast<CWorkerThread*>(AfxBeginThread(RUNTIME_CLASS(CWorkerThread)));
+  if (!pWorker)
+    return false;
+  m_pIdleWorker = pWorker;
+  ::DuplicateHandle(::GetCurrentProcess(), pWorker->m_hThread, ::GetCurrentProcess(), &m_hIdleWorker, 0, FALSE,
+                    DUPLICATE_SAME_ACCESS);
+  return true;
+}
+
 bool CMDIFormDoc::RunSearchWorker(CZQServer& server, const CZQQualifier& qualifier, const CZQSortList& sort,
                                   const CZQEntryListFieldList& fields, int report, CZQStatusList& status)
 {
@@ -137,21 +170,13 @@ bool CMDIFormDoc::RunSearchWorker(CZQServer& server, const CZQQualifier& qualifi
   CEventHandle stop, done;
   if (!stop.h || !done.h)
     return false;
-  // The last search's worker runs this one too: a thread's start costs as
-  // much as receiving thousands of rows. The thread handle outlives the
-  // thread object, which deletes itself.
+  // A worker that did not start is a failed search; the window comes back.
+  if (!StartSearchWorker())
+    return false;
   CWorkerThread* pWorker = m_pIdleWorker;
   HANDLE hThread = m_hIdleWorker;
   m_pIdleWorker = nullptr;
   m_hIdleWorker = nullptr;
-  if (!pWorker) {
-    pWorker = static_cast<CWorkerThread*>(AfxBeginThread(RUNTIME_CLASS(CWorkerThread)));
-    // A worker that did not start is a failed search; the window comes back.
-    if (!pWorker)
-      return false;
-    ::DuplicateHandle(::GetCurrentProcess(), pWorker->m_hThread, ::GetCurrentProcess(), &hThread, 0, FALSE,
-                      DUPLICATE_SAME_ACCESS);
-  }
   block->sort = sort;
   block->fields = fields;
   block->qualifier = qualifier;
@@ -398,6 +423,7 @@ bool CMDIFormDoc::Search(CZQServer& server, const CZQNameType& form, const CFiel
   m_searchTime = CRefreshQueue::Get().Now();
   m_resultIds.Free();
   const int nEntries = GetEntryCount();
+  m_resultIds.Reserve(nEntries);
   for (int i = 0; i < nEntries; ++i)
     m_resultIds.Add(RowIdOf(i), 0);
   if (resultMode == 5)

@@ -294,6 +294,11 @@ public:
   // follow-up goes to the document's search (4 show for modifying, 5 for
   // modify all, 2 no results hint).
   void OnSearch();
+  // The document's search worker started once the window idles (a timer
+  // comes after the window's paint), so that the first search does not
+  // wait for a thread's start.
+  void StartSearchWorkerWhenIdle();
+  void OnTimer(UINT_PTR nId) override;
   void Search(int report, int followUp);
   void RunSearch(CFieldIdTextList* pPresetPairs, const CGNString& text, int report, int followUp);
   void OnModifyAll();

@@ -56,6 +56,7 @@ void CMDIFormView::SetWindowMode(int nMode)
   if (nMode == kSearchMode) {
     m_pDetailsBanner.reset();
     CreateSearchBanner();
+    StartSearchWorkerWhenIdle();
   } else {
     m_pSearchBanner.reset();
     CreateDetailsBanner(nMode);

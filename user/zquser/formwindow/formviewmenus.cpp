@@ -39,8 +39,9 @@ bool IsSearchPopup(HMENU menu, int nPosition)
 }
 
 // Runs the change on the main window's search popups (the menu holding
-// them and the first one's position) and redraws the menu bar; nothing
-// without them.
+// them and the first one's position); nothing without them. The popups sit
+// in a popup of the bar, so the bar shows nothing new: redrawing it would
+// lay the main window out again after every search.
 void ChangeMainSearchMenus(const std::function<void(HMENU, int)>& change)
 {
   CWnd* pMain = AfxGetMainWnd();
@@ -49,7 +50,6 @@ void ChangeMainSearchMenus(const std::function<void(HMENU, int)>& change)
   if (!pMain || !FindSearchMenu(::GetMenu(pMain->m_hWnd), topLevel, nPosition))
     return;
   change(topLevel, nPosition);
-  ::DrawMenuBar(pMain->m_hWnd);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ constexpr int kSearchingMode = 2;
 constexpr int kShowForModify = 4, kShowForModifyAll = 5, kNoResultsHint = 2;
 constexpr int kMsgRecordedOnly = 1214;
 constexpr int kRecordedType = 2;
+constexpr UINT_PTR kSearchWorkerTimer = 1;
 
 }  // namespace
 
@@ -45,6 +46,24 @@ void CMDIFormView::OnSearch()
   if (pApp && pCentral && pApp->HasServerPreferences() && pWorkspace && pWorkspace->GetRecentSearchFilePath(path))
     pCentral->MarkLocalModified("Search Files", path);
   Search(1, kShowForModify);
+}
+
+void CMDIFormView::StartSearchWorkerWhenIdle()
+{
+  if (m_hWnd)
+    SetTimer(kSearchWorkerTimer, 0);
+}
+
+void CMDIFormView::OnTimer(UINT_PTR nId)
+{
+  if (nId != kSearchWorkerTimer) {
+    CMDISchemaView::OnTimer(nId);
+    return;
+  }
+  KillTimer(kSearchWorkerTimer);
+  CMDIFormDoc* pDoc = GetDocument();
+  if (pDoc && m_nMode == kSearchingMode)
+    pDoc->StartSearchWorker();
 }
 
 void CMDIFormView::Search(int report, int followUp)
