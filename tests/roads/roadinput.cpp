@@ -262,6 +262,9 @@ INPUT MouseInput(POINT screen, DWORD flags)
 
 void Road::Click(HWND window, POINT at, bool twice)
 {
+  // A window about to show (a results list shows when its pane next
+  // paints) is waited for: a person clicks what is on the screen.
+  WaitFor([&] { return IsWindowVisible(window) != FALSE; }, kWait);
   ClientToScreen(window, &at);
   // What is drawn over the point takes the click: a person would see it.
   HWND hit = WindowFromPoint(at);
